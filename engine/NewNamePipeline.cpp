@@ -1,0 +1,2 @@
+#include "engine/NewNamePipeline.h"
+#include "engine/RenamingRules.h"

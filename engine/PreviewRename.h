@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/FileTable.h"
+#include "engine/RenamingRules.h"
+#include "engine/Reporter.h"
+
+namespace velmora {
+
+// Writes the new name of every listed row into column 1. An invalid erase count throws
+// EngineError out of row 1, leaving the status line at its first text.
+void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& reporter);
+
+}  // namespace velmora

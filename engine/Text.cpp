@@ -1,0 +1,88 @@
+#include "engine/Text.h"
+
+#include <unicode/utf8.h>
+
+#include <array>
+#include <cstdint>
+
+namespace velmora {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// Windows-1251 bytes 0x80 to 0xBF; 0x98 is left undefined by the code page.
+constexpr std::array<char32_t, 64> kWindows1251High = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+};
+
+char32_t Windows1251ToUnicode(unsigned char byte) {
+  if (byte < 0x80) return byte;
+  if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
+  return kWindows1251High[byte - 0x80];
+}
+
+// Decodes UTF-8; returns false at the first invalid sequence.
+bool TryDecodeUtf8(std::string_view bytes, Text& out) {
+  out.clear();
+  out.reserve(bytes.size());
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const auto length = static_cast<std::int32_t>(bytes.size());
+  std::int32_t i = 0;
+  while (i < length) {
+    UChar32 c;
+    U8_NEXT(data, i, length, c);
+    if (c < 0) return false;
+    out.push_back(static_cast<char32_t>(c));
+  }
+  return true;
+}
+
+}  // namespace
+
+Text DecodeFileName(std::string_view bytes) {
+  Text text;
+  if (TryDecodeUtf8(bytes, text)) return text;
+  text.clear();
+  for (char byte : bytes) text.push_back(Windows1251ToUnicode(static_cast<unsigned char>(byte)));
+  return text;
+}
+
+Text FromUtf8(std::string_view utf8) {
+  Text text;
+  text.reserve(utf8.size());
+  const auto* data = reinterpret_cast<const std::uint8_t*>(utf8.data());
+  const auto length = static_cast<std::int32_t>(utf8.size());
+  std::int32_t i = 0;
+  while (i < length) {
+    UChar32 c;
+    U8_NEXT(data, i, length, c);
+    text.push_back(c < 0 ? kReplacementCharacter : static_cast<char32_t>(c));
+  }
+  return text;
+}
+
+std::string ToUtf8(std::u32string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (char32_t c : text) {
+    std::uint8_t buffer[U8_MAX_LENGTH];
+    std::int32_t length = 0;
+    UBool failed = false;
+    U8_APPEND(buffer, length, U8_MAX_LENGTH, static_cast<UChar32>(c), failed);
+    if (failed) {
+      length = 0;
+      U8_APPEND_UNSAFE(buffer, length, kReplacementCharacter);
+    }
+    utf8.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+  }
+  return utf8;
+}
+
+}  // namespace velmora

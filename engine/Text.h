@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// A name as the rename rules see it: one element per Unicode code point.
+using Text = std::u32string;
+
+// Reads a file name's bytes: valid UTF-8 as UTF-8, anything else as Windows-1251,
+// one byte one character (bytes that code page leaves undefined read as U+FFFD).
+Text DecodeFileName(std::string_view bytes);
+
+// Reads UTF-8 text; an invalid sequence reads as U+FFFD.
+Text FromUtf8(std::string_view utf8);
+
+std::string ToUtf8(std::u32string_view text);
+
+}  // namespace velmora

@@ -1,0 +1,1 @@
+#include "ui/Aboutunit.h"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class QLabel;
+class QProgressBar;
+
+namespace velmora {
+
+class FileTable;
+class MediaDevice;
+class Reporter;
+
+// The player's commands and its display: the panel caption, the progress bar and the
+// status line, refreshed by Timer1 every 1000 ms from Play until Stop. The commands throw
+// on failure; the main window runs them through its command wrapper.
+class PlayerController : public QObject {
+  Q_OBJECT
+
+ public:
+  PlayerController(MediaDevice& device, const FileTable& table, QLabel& panel,
+                   QProgressBar& progress, Reporter& reporter, QObject* parent = nullptr);
+
+  void Play();
+  void Pause();
+  void Stop();
+  void Prev();
+  void Next();
+
+  QTimer& timer() { return timer1_; }
+  // Closes the media; run when the program ends.
+  void Shutdown();
+
+  // "0:4:5": hours, minutes and seconds of a time in ms, without leading zeros.
+  static QString FormatTime(std::int32_t ms);
+
+ private:
+  void Timer1Timer();
+
+  MediaDevice& device_;
+  const FileTable& table_;
+  QLabel& panel_;
+  QProgressBar& progress_;
+  Reporter& reporter_;
+  QTimer timer1_;
+  std::string fileName_;
+};
+
+}  // namespace velmora
