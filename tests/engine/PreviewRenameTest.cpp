@@ -1,1 +1,154 @@
+#include "engine/PreviewRename.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EngineError.h"
+#include "engine/FileTable.h"
+#include "engine/Text.h"
+#include "tests/engine/RecordingReporter.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Values;
+
+const std::string kStarted = "Предварительный просмотр переименованных файлов. Обработка...";
+const std::string kFinished = "Обработка завершена";
+
+class PreviewRenameTest : public ::testing::Test {
+ protected:
+  // Lists the names as a scan does: one source cell and one path-list entry each.
+  void List(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      table_.appendPathListEntry("/music/" + name);
+      table_.setCell(kSourceColumn, table_.pathListCount(), FromUtf8(name));
+    }
+  }
+
+  void SetNewName(int row, const std::string& name) {
+    table_.setCell(kNewNameColumn, row, FromUtf8(name));
+  }
+  std::string NewName(int row) const { return ToUtf8(table_.cell(kNewNameColumn, row)); }
+
+  void Preview() { PreviewRename(table_, rules_, reporter_); }
+
+  FileTable table_;
+  RenamingRules rules_;
+  RecordingReporter reporter_;
+};
+
+TEST_F(PreviewRenameTest, WithEveryRuleOffCopiesEachSourceName) {
+  List({"Трек_01.mp3", "𝄞 song.MP3", "a_b.mp3"});
+  Preview();
+  EXPECT_EQ(NewName(1), "Трек_01.mp3");
+  EXPECT_EQ(NewName(2), "𝄞 song.MP3");
+  EXPECT_EQ(NewName(3), "a_b.mp3");
+  EXPECT_THAT(reporter_.statuses, ElementsAre(kStarted, kFinished));
+  EXPECT_TRUE(reporter_.errors.empty());
+}
+
+TEST_F(PreviewRenameTest, AppliesTheRulesToEveryListedRow) {
+  List({"день_и_ночь.mp3", "my song.MP3"});
+  rules_.useReplace = true;
+  rules_.replaceWith = U" ";
+  rules_.caseMode = CaseMode::Title;
+  rules_.extensionMode = ExtensionMode::Lower;
+  Preview();
+  EXPECT_EQ(NewName(1), "День И Ночь.mp3");
+  EXPECT_EQ(NewName(2), "My Song.mp3");
+}
+
+TEST_F(PreviewRenameTest, ReplacesANameTypedByHand) {
+  List({"song.mp3"});
+  SetNewName(1, "typed.mp3");
+  rules_.caseMode = CaseMode::Upper;
+  Preview();
+  EXPECT_EQ(NewName(1), "SONG.MP3");
+}
+
+TEST_F(PreviewRenameTest, WalksOnlyTheRowsOfThePathList) {
+  List({"a.mp3", "b.mp3"});
+  table_.setCell(kSourceColumn, 3, U"c.mp3");
+  SetNewName(3, "typed.mp3");
+  rules_.caseMode = CaseMode::Upper;
+  Preview();
+  EXPECT_EQ(NewName(1), "A.MP3");
+  EXPECT_EQ(NewName(2), "B.MP3");
+  EXPECT_EQ(NewName(3), "typed.mp3");
+}
+
+// The state Clear leaves: the path list keeps its entries while their rows are empty.
+TEST_F(PreviewRenameTest, WalksPathListEntriesWhoseRowsWereEmptied) {
+  for (int k = 0; k < 3; ++k) table_.appendPathListEntry("/music/gone.mp3");
+  rules_.extensionMode = ExtensionMode::Upper;
+  Preview();
+  EXPECT_EQ(NewName(1), "MP3");
+  EXPECT_EQ(NewName(2), "MP3");
+  EXPECT_EQ(NewName(3), "MP3");
+  EXPECT_EQ(NewName(4), "");
+  EXPECT_THAT(reporter_.statuses, ElementsAre(kStarted, kFinished));
+}
+
+TEST_F(PreviewRenameTest, WithoutListEntriesOnlyReportsAndConvertsNoCount) {
+  table_.setCell(kSourceColumn, 1, U"a.mp3");
+  SetNewName(1, "typed.mp3");
+  rules_.useErase = true;
+  rules_.eraseFromStart = U"abc";
+  Preview();
+  EXPECT_EQ(NewName(1), "typed.mp3");
+  EXPECT_THAT(reporter_.statuses, ElementsAre(kStarted, kFinished));
+}
+
+struct EraseFailure {
+  std::string fromStart;
+  std::string fromEnd;
+  std::string message;
+  std::string firstRowAfter;
+};
+
+void PrintTo(const EraseFailure& c, std::ostream* os) {
+  *os << "'" << c.fromStart << "', '" << c.fromEnd << "'";
+}
+
+class PreviewWithInvalidCount : public PreviewRenameTest,
+                                public ::testing::WithParamInterface<EraseFailure> {};
+
+TEST_P(PreviewWithInvalidCount, StopsInRowOneAndPassesTheErrorOn) {
+  List({"01 first.mp3", "02 second.mp3", "03 third.mp3"});
+  SetNewName(1, "old1.mp3");
+  SetNewName(2, "old2.mp3");
+  rules_.useErase = true;
+  rules_.eraseFromStart = FromUtf8(GetParam().fromStart);
+  rules_.eraseFromEnd = FromUtf8(GetParam().fromEnd);
+  try {
+    Preview();
+    FAIL() << "no error";
+  } catch (const EngineError& error) {
+    EXPECT_EQ(std::string(error.what()), GetParam().message);
+  }
+  EXPECT_EQ(NewName(1), GetParam().firstRowAfter);
+  EXPECT_EQ(NewName(2), "old2.mp3");
+  EXPECT_EQ(NewName(3), "");
+  EXPECT_THAT(reporter_.statuses, ElementsAre(kStarted));
+  EXPECT_TRUE(reporter_.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartCount, PreviewWithInvalidCount,
+    Values(EraseFailure{"abc", "0", "'abc' is not a valid integer value", "old1.mp3"},
+           EraseFailure{"", "0", "'' is not a valid integer value", "old1.mp3"},
+           EraseFailure{"-$10", "x", "'-$10' is not a valid integer value", "old1.mp3"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EndCount, PreviewWithInvalidCount,
+    Values(EraseFailure{"3", "7 ", "'7 ' is not a valid integer value", "first.mp3"},
+           EraseFailure{" 0", "два", "'два' is not a valid integer value", "01 first.mp3"},
+           EraseFailure{"$FF", "", "'' is not a valid integer value", ""}));
+
+}  // namespace
+}  // namespace velmora

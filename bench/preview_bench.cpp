@@ -1,0 +1,68 @@
+// PreviewRename over a full table of 10000 listed files.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/FileTable.h"
+#include "engine/PreviewRename.h"
+#include "engine/RenamingRules.h"
+#include "engine/Reporter.h"
+#include "engine/Text.h"
+
+namespace velmora {
+namespace {
+
+class SilentReporter : public Reporter {
+ public:
+  void status(const std::string&) override {}
+  void warningBox(const std::string&) override {}
+  void errorBox(const std::string&) override {}
+};
+
+FileTable ListedTable() {
+  FileTable table;
+  for (int k = 1; k <= kMaxListedFiles; ++k) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Artist_Name - Track_%04d.mp3", k);
+    table.appendPathListEntry(std::string("/music/") + name);
+    table.setCell(kSourceColumn, k, FromUtf8(name));
+  }
+  return table;
+}
+
+void RunPreview(benchmark::State& state, const RenamingRules& rules) {
+  FileTable table = ListedTable();
+  SilentReporter reporter;
+  for (auto _ : state) {
+    PreviewRename(table, rules, reporter);
+    benchmark::DoNotOptimize(table.cell(kNewNameColumn, kMaxListedFiles).data());
+  }
+  state.SetItemsProcessed(state.iterations() * kMaxListedFiles);
+}
+
+void EveryRuleOff(benchmark::State& state) { RunPreview(state, RenamingRules{}); }
+
+void TitleCase(benchmark::State& state) {
+  RenamingRules rules;
+  rules.caseMode = CaseMode::Title;
+  RunPreview(state, rules);
+}
+
+// Every pass finds an underscore, so each name takes 1001 replacements and grows by 1001.
+void ReplaceGrowingEveryPass(benchmark::State& state) {
+  RenamingRules rules;
+  rules.useReplace = true;
+  rules.replaceWhat = U"_";
+  rules.replaceWith = U"__";
+  RunPreview(state, rules);
+}
+
+BENCHMARK(EveryRuleOff)->Unit(benchmark::kMillisecond);
+BENCHMARK(TitleCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceGrowingEveryPass)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
+
+BENCHMARK_MAIN();
