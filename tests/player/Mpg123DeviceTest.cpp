@@ -1,0 +1,326 @@
+// The real media device against a real sound server: scripts/with-audio-server.sh starts
+// a private PulseAudio server with a null sink, which plays in step with the clock.
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "player/Mpg123Device.h"
+
+using velmora::MediaDevice;
+using velmora::Mpg123Device;
+
+namespace {
+
+// How far the played position may be from the time that passed: the feed period and the
+// server's latency, with room for a loaded machine.
+constexpr int kClockToleranceMs = 100;
+
+std::string Fixture(const char* name) { return std::string(VELMORA_PLAYER_FIXTURES) + "/" + name; }
+
+// The text of what the operation threw, or "" when it threw nothing.
+std::string FailureOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const velmora::MediaError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+void RunOperation(MediaDevice& device, const QString& operation) {
+  if (operation == "play") device.play();
+  if (operation == "pause") device.pause();
+  if (operation == "stop") device.stop();
+  if (operation == "seek") device.seek(0);
+  if (operation == "length") device.length();
+}
+
+}  // namespace
+
+class Mpg123DeviceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"),
+             "PULSE_SERVER is not set: run the tests through scripts/with-audio-server.sh, "
+             "which starts the sound server they play to");
+  }
+
+  void lengthIsExact_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("lengthMs");
+    QTest::newRow("CBR with Info tag") << "cbr.mp3" << 6000;
+    // Its first frames' bit rate gives about 3800 ms; only a scan of every frame gives this.
+    QTest::newRow("VBR without Xing header") << "vbr-no-xing.mp3" << 6034;
+    QTest::newRow("22.05 kHz mono") << "short.mp3" << 1500;
+    QTest::newRow("truncated inside a frame") << "truncated.mp3" << 3082;
+  }
+  void lengthIsExact() {
+    QFETCH(QString, file);
+    QFETCH(int, lengthMs);
+    Mpg123Device device;
+    device.open(Fixture(file.toUtf8().constData()));
+    QCOMPARE(device.length(), lengthMs);
+    QCOMPARE(device.position(), 0);
+  }
+
+  void openFailureLeavesNoMediaOpen_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing") << "missing.mp3"
+                             << "The file cannot be opened: No such file or directory";
+    QTest::newRow("text") << "not-mp3.mp3"
+                          << "The file is not an MP3 file, or it is damaged";
+    QTest::newRow("empty") << "empty.mp3"
+                           << "The file is not an MP3 file, or it is damaged";
+    QTest::newRow("folder") << "."
+                            << "The file is not an MP3 file, or it is damaged";
+  }
+  void openFailureLeavesNoMediaOpen() {
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    Mpg123Device device;
+    device.open(Fixture("cbr.mp3"));
+    device.play();
+    QCOMPARE(
+        QString::fromStdString(FailureOf([&] { device.open(Fixture(file.toUtf8().constData())); })),
+        error);
+    QCOMPARE(FailureOf([&] { device.length(); }), velmora::kNoDeviceOpen);
+    QCOMPARE(device.position(), 0);
+  }
+
+  void operationNeedsOpenMedia_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("afterClose");
+    for (const char* operation : {"play", "pause", "stop", "seek", "length"}) {
+      QTest::addRow("%s before any open", operation) << operation << false;
+      QTest::addRow("%s after close", operation) << operation << true;
+    }
+  }
+  void operationNeedsOpenMedia() {
+    QFETCH(QString, operation);
+    QFETCH(bool, afterClose);
+    Mpg123Device device;
+    if (afterClose) {
+      device.open(Fixture("cbr.mp3"));
+      device.play();
+      device.close();
+    }
+    QCOMPARE(FailureOf([&] { RunOperation(device, operation); }), velmora::kNoDeviceOpen);
+    QCOMPARE(FailureOf([&] {
+               device.close();
+               device.setStartPosition(1000);
+             }),
+             "");
+    QCOMPARE(device.position(), 0);
+  }
+
+  void positionFollowsTheClock() {
+    Mpg123Device device;
+    device.open(Fixture("cbr.mp3"));
+    QElapsedTimer clock;
+    device.play();
+    clock.start();
+    for (int i = 0; i < 3; ++i) {
+      QTest::qWait(400);
+      const std::int32_t position = device.position();
+      const auto elapsed = static_cast<std::int32_t>(clock.elapsed());
+      QVERIFY2(qAbs(position - elapsed) <= kClockToleranceMs,
+               qPrintable(QString("position %1 ms after %2 ms").arg(position).arg(elapsed)));
+    }
+  }
+
+  void pauseHoldsThePositionAndPauseAgainResumes() {
+    Mpg123Device device;
+    device.open(Fixture("cbr.mp3"));
+    device.play();
+    QTest::qWait(500);
+    device.pause();
+    const std::int32_t paused = device.position();
+    QTest::qWait(400);
+    QCOMPARE(device.position(), paused);
+
+    device.pause();
+    QTest::qWait(400);
+    const std::int32_t resumed = device.position();
+    QVERIFY2(qAbs(resumed - (paused + 400)) <= kClockToleranceMs,
+             qPrintable(QString("%1 ms after resuming at %2 ms").arg(resumed).arg(paused)));
+  }
+
+  void stopHoldsThePositionAndPlayGoesOnFromIt() {
+    Mpg123Device device;
+    device.open(Fixture("cbr.mp3"));
+    device.play();
+    QTest::qWait(500);
+    device.stop();
+    const std::int32_t stopped = device.position();
+    QTest::qWait(300);
+    QCOMPARE(device.position(), stopped);
+
+    device.pause();
+    QTest::qWait(300);
+    QCOMPARE(device.position(), stopped);
+
+    device.play();
+    QTest::qWait(300);
+    const std::int32_t playing = device.position();
+    QVERIFY2(qAbs(playing - (stopped + 300)) <= kClockToleranceMs,
+             qPrintable(QString("%1 ms after playing on from %2 ms").arg(playing).arg(stopped)));
+  }
+
+  void playWhilePlayingGoesOn() {
+    Mpg123Device device;
+    device.open(Fixture("cbr.mp3"));
+    device.play();
+    QTest::qWait(500);
+    device.play();
+    QTest::qWait(100);
+    QVERIFY2(device.position() >= 600 - kClockToleranceMs,
+             qPrintable(QString::number(device.position())));
+  }
+
+  void seekMovesThePositionExactly_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("targetMs");
+    QTest::newRow("start") << "cbr.mp3" << 0;
+    QTest::newRow("inside") << "cbr.mp3" << 2500;
+    QTest::newRow("length") << "cbr.mp3" << 6000;
+    // 1001 ms is 22072.05 frames at 22.05 kHz.
+    QTest::newRow("between two frames") << "short.mp3" << 1001;
+    QTest::newRow("length at 22.05 kHz") << "short.mp3" << 1500;
+  }
+  void seekMovesThePositionExactly() {
+    QFETCH(QString, file);
+    QFETCH(int, targetMs);
+    Mpg123Device device;
+    device.open(Fixture(file.toUtf8().constData()));
+    device.seek(targetMs);
+    QCOMPARE(device.position(), targetMs);
+  }
+
+  void seekWhilePlayingStopsThere() {
+    Mpg123Device device;
+    device.open(Fixture("cbr.mp3"));
+    device.play();
+    QTest::qWait(300);
+    device.seek(4000);
+    QTest::qWait(300);
+    QCOMPARE(device.position(), 4000);
+
+    device.play();
+    QTest::qWait(300);
+    QVERIFY2(qAbs(device.position() - 4300) <= kClockToleranceMs,
+             qPrintable(QString::number(device.position())));
+  }
+
+  void seekOutsideTheMediaIsRefused_data() {
+    QTest::addColumn<int>("targetMs");
+    QTest::newRow("before the start") << -1;
+    QTest::newRow("past the end") << 6001;
+    QTest::newRow("lowest") << std::numeric_limits<std::int32_t>::min();
+    QTest::newRow("highest") << std::numeric_limits<std::int32_t>::max();
+  }
+  void seekOutsideTheMediaIsRefused() {
+    QFETCH(int, targetMs);
+    Mpg123Device device;
+    device.open(Fixture("cbr.mp3"));
+    device.seek(2500);
+    QCOMPARE(FailureOf([&] { device.seek(targetMs); }), "");
+    QCOMPARE(device.position(), 2500);
+
+    // Refused while playing, playback goes on.
+    device.play();
+    QTest::qWait(300);
+    device.seek(targetMs);
+    QTest::qWait(300);
+    QVERIFY2(qAbs(device.position() - 3100) <= kClockToleranceMs,
+             qPrintable(QString::number(device.position())));
+  }
+
+  void startPositionIsUsedUpByOnePlay() {
+    Mpg123Device device;
+    device.open(Fixture("cbr.mp3"));
+    device.setStartPosition(3000);
+    QCOMPARE(device.position(), 0);
+    device.play();
+    QTest::qWait(300);
+    QVERIFY2(qAbs(device.position() - 3300) <= kClockToleranceMs,
+             qPrintable(QString::number(device.position())));
+
+    device.stop();
+    const std::int32_t stopped = device.position();
+    device.play();
+    QTest::qWait(200);
+    QVERIFY2(qAbs(device.position() - (stopped + 200)) <= kClockToleranceMs,
+             qPrintable(QString::number(device.position())));
+  }
+
+  void startPositionRestartsWhilePlaying() {
+    Mpg123Device device;
+    device.open(Fixture("cbr.mp3"));
+    device.play();
+    QTest::qWait(500);
+    device.setStartPosition(100);
+    device.play();
+    QTest::qWait(200);
+    QVERIFY2(qAbs(device.position() - 300) <= kClockToleranceMs,
+             qPrintable(QString::number(device.position())));
+  }
+
+  void playbackStopsAtTheEndByItself_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("lengthMs");
+    QTest::newRow("whole frames") << "short.mp3" << 1500;
+    QTest::newRow("truncated") << "truncated.mp3" << 3082;
+  }
+  void playbackStopsAtTheEndByItself() {
+    QFETCH(QString, file);
+    QFETCH(int, lengthMs);
+    Mpg123Device device;
+    device.open(Fixture(file.toUtf8().constData()));
+    device.seek(lengthMs - 700);
+    device.play();
+    QTest::qWait(300);
+    QVERIFY(device.position() < lengthMs);
+    QTRY_COMPARE_WITH_TIMEOUT(device.position(), lengthMs, 2000);
+
+    QTest::qWait(300);
+    device.pause();
+    QTest::qWait(200);
+    QCOMPARE(device.position(), lengthMs);
+
+    // Play at the end starts again from the beginning.
+    device.play();
+    QTest::qWait(300);
+    QVERIFY2(qAbs(device.position() - 300) <= kClockToleranceMs,
+             qPrintable(QString::number(device.position())));
+  }
+
+  void playAfterSeekToTheEndStartsFromTheBeginning() {
+    Mpg123Device device;
+    device.open(Fixture("short.mp3"));
+    device.seek(1500);
+    device.play();
+    QTest::qWait(300);
+    QVERIFY2(qAbs(device.position() - 300) <= kClockToleranceMs,
+             qPrintable(QString::number(device.position())));
+  }
+
+  void openClosesThePlayingMedia() {
+    Mpg123Device device;
+    device.open(Fixture("cbr.mp3"));
+    device.play();
+    QTest::qWait(300);
+    device.open(Fixture("short.mp3"));
+    QCOMPARE(device.length(), 1500);
+    QTest::qWait(200);
+    QCOMPARE(device.position(), 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(Mpg123DeviceTest)
+#include "Mpg123DeviceTest.moc"
