@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <array>
+
 class QProgressBar;
 class QPlainTextEdit;
 
@@ -21,11 +23,14 @@ class TForm2 : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // The dialog has no cancel button: Esc closes nothing.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Timer1Timer();
 
   QTimer timer1_;
+  std::array<QProgressBar*, 5> progressBars_{};  // ProgressBar1 to ProgressBar5
 };
 
 }  // namespace velmora

@@ -1,0 +1,194 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "engine/FileTable.h"
+#include "ui/Nfilename.h"
+
+namespace velmora {
+namespace {
+
+// The dialog over a stand-in main window at a known place, with two listed files: row 1
+// without a new name, row 2 with one.
+struct DialogFixture {
+  DialogFixture() : dialog(table, &mainWindow) {
+    table.setCell(kSourceColumn, 1, U"Артист_-_Песня.mp3");
+    table.setCell(kSourceColumn, 2, U"track02.mp3");
+    table.setCell(kNewNameColumn, 2, U"Track 02.mp3");
+    mainWindow.setGeometry(100, 100, 620, 400);
+    mainWindow.show();
+  }
+
+  template <typename T>
+  T* child(const char* name) const {
+    T* found = dialog.findChild<T*>(name);
+    if (!found) qFatal("no child %s", name);
+    return found;
+  }
+
+  // Shows the dialog modally, as the main window does, without blocking the test.
+  void Open() {
+    dialog.open();
+    QApplication::setActiveWindow(&dialog);
+  }
+
+  QWidget mainWindow;
+  FileTable table;
+  TForm3 dialog;
+};
+
+}  // namespace
+
+class NewNameDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { fixture_ = std::make_unique<DialogFixture>(); }
+  void cleanup() { fixture_.reset(); }
+
+  void Layout() {
+    TForm3& dialog = fixture_->dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Имя файла"));
+    QCOMPARE(dialog.size(), QSize(315, 87));
+    QCOMPARE(dialog.minimumSize(), QSize(315, 87));
+    QCOMPARE(dialog.maximumSize(), QSize(315, 87));
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+    QCOMPARE(fixture_->child<QWidget>("GroupBox1")->geometry(), QRect(1, 0, 313, 49));
+    auto* edit1 = fixture_->child<QLineEdit>("Edit1");
+    QCOMPARE(edit1->geometry(), QRect(8, 16, 297, 21));
+    QCOMPARE(edit1->text(), QString("Artist - Name.mp3"));
+    QCOMPARE(fixture_->child<QWidget>("Bevel1")->geometry(), QRect(150, 52, 163, 6));
+    auto* ok = fixture_->child<QPushButton>("BitBtn1");
+    QCOMPARE(ok->geometry(), QRect(152, 56, 75, 25));
+    QCOMPARE(ok->text(), QString("OK"));
+    QVERIFY(ok->isDefault());
+    QVERIFY(!ok->icon().isNull());
+    auto* cancel = fixture_->child<QPushButton>("BitBtn2");
+    QCOMPARE(cancel->geometry(), QRect(232, 56, 75, 25));
+    QCOMPARE(cancel->text(), QString("О&тмена"));
+    QVERIFY(!cancel->icon().isNull());
+  }
+
+  void ProposesNameOfCurrentRow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("source name when no new name") << 1 << "Артист_-_Песня.mp3";
+    QTest::newRow("new name when there is one") << 2 << "Track 02.mp3";
+    QTest::newRow("empty row") << 5 << "";
+  }
+  void ProposesNameOfCurrentRow() {
+    QFETCH(int, row);
+    QFETCH(QString, proposal);
+    fixture_->table.setCurrentRow(row);
+    fixture_->Open();
+
+    auto* edit1 = fixture_->child<QLineEdit>("Edit1");
+    QCOMPARE(edit1->text(), proposal);
+    QCOMPARE(edit1->selectedText(), proposal);
+    QCOMPARE(QApplication::focusWidget(), edit1);
+    QCOMPARE(fixture_->dialog.name(), proposal);
+  }
+
+  // Typing replaces the selected proposal; each way of closing gives its result and
+  // leaves name() with the typed text for the caller to use or ignore.
+  void ClosesWithResult_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK button") << "ok" << int(QDialog::Accepted);
+    QTest::newRow("Enter in the edit") << "enter" << int(QDialog::Accepted);
+    QTest::newRow("cancel button") << "cancel" << int(QDialog::Rejected);
+    QTest::newRow("Esc in the edit") << "esc" << int(QDialog::Rejected);
+    QTest::newRow("close box") << "close" << int(QDialog::Rejected);
+  }
+  void ClosesWithResult() {
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    fixture_->table.setCurrentRow(1);
+    fixture_->Open();
+    auto* edit1 = fixture_->child<QLineEdit>("Edit1");
+    QTest::keyClicks(edit1, "New name.mp3");
+
+    if (how == "ok") {
+      QTest::mouseClick(fixture_->child<QPushButton>("BitBtn1"), Qt::LeftButton);
+    } else if (how == "enter") {
+      QTest::keyClick(edit1, Qt::Key_Return);
+    } else if (how == "cancel") {
+      QTest::mouseClick(fixture_->child<QPushButton>("BitBtn2"), Qt::LeftButton);
+    } else if (how == "esc") {
+      QTest::keyClick(edit1, Qt::Key_Escape);
+    } else {
+      QVERIFY(fixture_->dialog.close());
+    }
+
+    QVERIFY(!fixture_->dialog.isVisible());
+    QCOMPARE(fixture_->dialog.result(), result);
+    QCOMPARE(fixture_->dialog.name(), QString("New name.mp3"));
+  }
+
+  void ConfirmsEmptiedName() {
+    fixture_->table.setCurrentRow(2);
+    fixture_->Open();
+    QTest::keyClick(fixture_->child<QLineEdit>("Edit1"), Qt::Key_Backspace);
+    QTest::keyClick(fixture_->child<QLineEdit>("Edit1"), Qt::Key_Enter);
+
+    QCOMPARE(fixture_->dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(fixture_->dialog.name(), QString(""));
+  }
+
+  // A later showing proposes the then current row afresh, again wholly selected, and
+  // the typed text of the earlier showing is gone.
+  void ReusedDialogProposesAfresh() {
+    fixture_->table.setCurrentRow(1);
+    fixture_->Open();
+    auto* edit1 = fixture_->child<QLineEdit>("Edit1");
+    QTest::keyClicks(edit1, "abandoned.mp3");
+    QTest::keyClick(edit1, Qt::Key_Escape);
+
+    fixture_->table.setCurrentRow(2);
+    fixture_->Open();
+    QCOMPARE(edit1->text(), QString("Track 02.mp3"));
+    QCOMPARE(edit1->selectedText(), QString("Track 02.mp3"));
+    QCOMPARE(QApplication::focusWidget(), edit1);
+
+    QTest::keyClick(edit1, Qt::Key_Escape);
+    fixture_->table.setCurrentRow(1);
+    fixture_->Open();
+    QCOMPARE(edit1->text(), QString("Артист_-_Песня.mp3"));
+    QCOMPARE(edit1->selectedText(), QString("Артист_-_Песня.mp3"));
+  }
+
+  // Centred on the main window's 620 x 400 at 100,100 the first time; afterwards where
+  // the user left it, even when the main window has moved meanwhile.
+  void FirstShowingCentredLaterKeepPlace() {
+    TForm3& dialog = fixture_->dialog;
+    fixture_->Open();
+    QCOMPARE(dialog.geometry(), QRect(253, 257, 315, 87));
+    dialog.windowHandle()->setPosition(40, 30);
+    QTRY_COMPARE(dialog.geometry().topLeft(), QPoint(40, 30));
+    dialog.reject();
+
+    fixture_->mainWindow.move(150, 120);
+    fixture_->Open();
+    QCOMPARE(dialog.geometry().topLeft(), QPoint(40, 30));
+    dialog.reject();
+    fixture_->Open();
+    QCOMPARE(dialog.geometry().topLeft(), QPoint(40, 30));
+  }
+
+ private:
+  std::unique_ptr<DialogFixture> fixture_;
+};
+
+}  // namespace velmora
+
+QTEST_MAIN(velmora::NewNameDialogTest)
+#include "NewNameDialogTest.moc"
