@@ -1,1 +1,95 @@
 #include "ui/PlayerController.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <exception>
+
+#include "engine/FileTable.h"
+#include "engine/Reporter.h"
+#include "engine/Text.h"
+#include "player/MediaDevice.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kTimerIntervalMs = 1000;
+constexpr std::int32_t kJumpMs = 5000;
+
+// A path keeps the bytes of the names on disk; the user sees it decoded.
+std::string Shown(const std::string& path) { return ToUtf8(DecodeFileName(path)); }
+
+}  // namespace
+
+PlayerController::PlayerController(MediaDevice& device, const FileTable& table, QLabel& panel,
+                                   QProgressBar& progress, Reporter& reporter, QObject* parent)
+    : QObject(parent),
+      device_(device),
+      table_(table),
+      panel_(panel),
+      progress_(progress),
+      reporter_(reporter) {
+  timer1_.setInterval(kTimerIntervalMs);
+  connect(&timer1_, &QTimer::timeout, this, &PlayerController::Timer1Timer);
+}
+
+void PlayerController::Play() {
+  const int k = table_.pathListSelection();
+  // With no entry selected there is nothing to play; whatever plays goes on.
+  if (k < 0 || k >= table_.pathListCount()) return;
+  timer1_.stop();
+  device_.close();
+  const std::string& path = table_.pathSlot(k);
+  reporter_.status("Открывается " + Shown(path));
+  fileName_ = path;
+  device_.open(fileName_);
+  reporter_.status("Проигрываю " + Shown(fileName_));
+  device_.play();
+  timer1_.start();
+}
+
+void PlayerController::Pause() { device_.pause(); }
+
+void PlayerController::Stop() {
+  device_.stop();
+  timer1_.stop();
+}
+
+void PlayerController::Prev() { Jump(-kJumpMs); }
+
+void PlayerController::Next() { Jump(kJumpMs); }
+
+void PlayerController::Jump(std::int32_t offsetMs) {
+  device_.stop();
+  timer1_.stop();
+  device_.seek(device_.position() + offsetMs);
+  device_.setStartPosition(device_.position());
+  device_.play();
+  timer1_.start();
+}
+
+void PlayerController::Shutdown() {
+  timer1_.stop();
+  device_.close();
+}
+
+QString PlayerController::FormatTime(std::int32_t ms) {
+  const std::int32_t s = ms / 1000;
+  return QStringLiteral("%1:%2:%3").arg(s / 3600).arg(s / 60 % 60).arg(s % 60);
+}
+
+void PlayerController::Timer1Timer() {
+  try {
+    const std::int32_t pos = device_.position();
+    const std::int32_t len = device_.length();
+    progress_.setMaximum(device_.length());
+    progress_.setValue(device_.position());
+    panel_.setText(FormatTime(len) + " - " + FormatTime(pos));
+    reporter_.status("->" + Shown(fileName_));
+  } catch (const std::exception& e) {
+    // Ticking on would open one error box a second.
+    timer1_.stop();
+    reporter_.errorBox(e.what());
+  }
+}
+
+}  // namespace velmora

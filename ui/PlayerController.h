@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
+#include <string>
 
 class QLabel;
 class QProgressBar;
@@ -37,6 +39,8 @@ class PlayerController : public QObject {
 
  private:
   void Timer1Timer();
+  // Prev and Next: plays on from offsetMs away from the position.
+  void Jump(std::int32_t offsetMs);
 
   MediaDevice& device_;
   const FileTable& table_;
