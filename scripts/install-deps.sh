@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libgl-dev
   qt6-qpa-plugins libicu-dev libmpg123-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   xvfb xauth x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 lame hyperfine
 )

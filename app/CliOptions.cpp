@@ -1,0 +1,160 @@
+#include "app/CliOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "engine/Text.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kProgramName = "velmora-cli";
+
+constexpr std::array<std::string_view, 5> kCaseModeNames = {"none", "upper", "lower", "sentence",
+                                                            "title"};
+constexpr std::array<std::string_view, 4> kExtensionModeNames = {"keep", "MP3", "Mp3", "mp3"};
+
+// A mode is given by its name or by its index, both exactly as listed in the help.
+template <std::size_t N>
+std::optional<int> ModeIndex(const std::array<std::string_view, N>& names, std::string_view text) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (text == names[i] || text == std::to_string(i)) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+template <std::size_t N>
+std::string ModeList(const std::array<std::string_view, N>& names) {
+  std::string list;
+  for (std::string_view name : names) {
+    list += name;
+    list += " | ";
+  }
+  return list + "0 to " + std::to_string(N - 1);
+}
+
+template <std::size_t N>
+std::function<std::string(const std::string&)> ModeCheck(
+    const std::array<std::string_view, N>& names) {
+  return [&names](const std::string& text) {
+    if (ModeIndex(names, text)) return std::string();
+    return "'" + text + "' is not one of " + ModeList(names);
+  };
+}
+
+class CliFormatter : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App*, std::string) const override {
+    return "Usage: " + std::string(kProgramName) + " [OPTION]... [FOLDER]\n";
+  }
+};
+
+// The texts of the options as given, before they become rules.
+struct RawOptions {
+  std::optional<std::pair<std::string, std::string>> replace;
+  bool noRecursion = false;
+  std::optional<std::string> prefix;
+  std::optional<std::string> suffix;
+  std::optional<std::string> eraseFromStart;
+  std::optional<std::string> eraseFromEnd;
+  std::optional<std::string> deleteWhat;
+  std::optional<std::string> caseMode;
+  std::optional<std::string> extensionMode;
+  bool apply = false;
+  std::optional<std::string> folder;
+};
+
+void DefineOptions(CLI::App& app, RawOptions& raw) {
+  app.formatter(std::make_shared<CliFormatter>());
+  app.set_help_flag("-h,--help", "Print this help and exit");
+  app.set_version_flag("--version", std::string(kProgramName) + " " + VELMORA_VERSION,
+                       "Print the version and exit");
+  app.add_option("--replace", raw.replace, "Replace WHAT by WITH (every occurrence)")
+      ->type_name("WHAT WITH");
+  app.add_flag("--no-recursion", raw.noRecursion, "Replace the first occurrence only");
+  app.add_option("--prefix", raw.prefix, "Put TEXT before the name")->type_name("TEXT");
+  app.add_option("--suffix", raw.suffix, "Put TEXT before the last \".\"")->type_name("TEXT");
+  app.add_option("--erase-start", raw.eraseFromStart, "Erase COUNT characters at the start")
+      ->type_name("COUNT");
+  app.add_option("--erase-end", raw.eraseFromEnd,
+                 "Erase COUNT characters before the last four (the extension)")
+      ->type_name("COUNT");
+  app.add_option("--delete", raw.deleteWhat, "Delete every occurrence of TEXT")->type_name("TEXT");
+  app.add_option("--case", raw.caseMode, "Letter case: " + ModeList(kCaseModeNames))
+      ->type_name("MODE")
+      ->check(ModeCheck(kCaseModeNames));
+  app.add_option("--ext", raw.extensionMode, "Extension: " + ModeList(kExtensionModeNames))
+      ->type_name("MODE")
+      ->check(ModeCheck(kExtensionModeNames));
+  app.add_flag("--apply", raw.apply, "Rename the files (without it nothing on disk changes)");
+  app.add_option("FOLDER", raw.folder, "The folder of MP3 files (default: the current directory)")
+      ->type_name("");
+  app.footer(
+      "Prints one line per file: the name, a tab and the new name; with --apply a further tab\n"
+      "and the outcome (1 renamed, + refused). Status texts go to standard error.\n"
+      "Exit status: 0 success, 1 a rename was refused or an error occurred, 2 bad usage.");
+}
+
+CliOptions ToCliOptions(const RawOptions& raw) {
+  CliOptions options;
+  RenamingRules& rules = options.rules;
+  if (raw.replace) {
+    rules.useReplace = true;
+    rules.replaceWhat = FromUtf8(raw.replace->first);
+    rules.replaceWith = FromUtf8(raw.replace->second);
+  }
+  rules.noRecursion = raw.noRecursion;
+  if (raw.prefix || raw.suffix) {
+    rules.useAddition = true;
+    rules.prefix = FromUtf8(raw.prefix.value_or(""));
+    rules.suffix = FromUtf8(raw.suffix.value_or(""));
+  }
+  if (raw.eraseFromStart || raw.eraseFromEnd) {
+    rules.useErase = true;
+    rules.eraseFromStart = FromUtf8(raw.eraseFromStart.value_or("0"));
+    rules.eraseFromEnd = FromUtf8(raw.eraseFromEnd.value_or("0"));
+  }
+  if (raw.deleteWhat) {
+    rules.useDelete = true;
+    rules.deleteWhat = FromUtf8(*raw.deleteWhat);
+  }
+  if (raw.caseMode) rules.caseMode = CaseModeFromIndex(*ModeIndex(kCaseModeNames, *raw.caseMode));
+  if (raw.extensionMode) {
+    rules.extensionMode =
+        ExtensionModeFromIndex(*ModeIndex(kExtensionModeNames, *raw.extensionMode));
+  }
+  options.apply = raw.apply;
+  if (raw.folder) options.folder = *raw.folder;
+  return options;
+}
+
+}  // namespace
+
+std::string ShortUsage() {
+  const std::string name(kProgramName);
+  return "Usage: " + name + " [OPTION]... [FOLDER]\nTry '" + name +
+         " --help' for more information.\n";
+}
+
+std::variant<CliOptions, CliEarlyExit> ParseCliOptions(int argc, const char* const* argv) {
+  CLI::App app("Renames the MP3 files of a folder by rules.", std::string(kProgramName));
+  RawOptions raw;
+  DefineOptions(app, raw);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return CliEarlyExit{kExitSuccess, app.help(), ""};
+  } catch (const CLI::CallForVersion& version) {
+    return CliEarlyExit{kExitSuccess, std::string(version.what()) + "\n", ""};
+  } catch (const CLI::ParseError& error) {
+    return CliEarlyExit{kExitBadUsage, "",
+                        std::string(kProgramName) + ": " + error.what() + "\n" + ShortUsage()};
+  }
+  return ToCliOptions(raw);
+}
+
+}  // namespace velmora

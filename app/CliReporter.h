@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "engine/Reporter.h"
+
+namespace velmora {
+
+// Writes every status text and box text to a stream (standard error), one per line, as the
+// engine reports them, and remembers whether any box was shown.
+class CliReporter : public Reporter {
+ public:
+  explicit CliReporter(std::FILE* stream) : stream_(stream) {}
+
+  void status(const std::string& text) override;
+  void warningBox(const std::string& text) override;
+  void errorBox(const std::string& text) override;
+
+  bool warningShown() const { return warningShown_; }
+  bool errorShown() const { return errorShown_; }
+
+ private:
+  void WriteLine(const std::string& text);
+
+  std::FILE* stream_;
+  bool warningShown_ = false;
+  bool errorShown_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/CliProcess.h"
+#include "tests/cli/TempFolder.h"
+
+namespace velmora::test {
+namespace {
+
+using ::testing::Values;
+
+TEST(CliApply, RenamesTheFilesAndPrintsTheMarksOfTheRenames) {
+  TempFolder folder;
+  folder.CreateFile("a_1.mp3", "first");
+  folder.CreateFile("b_2.mp3", "second");
+  folder.CreateFile("keep_me.txt");
+
+  const CliOutcome outcome = RunCli({"--replace", "_", "+", "--apply", folder.path()}, "/");
+
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+  EXPECT_EQ(SortedLines(outcome.standardOutput),
+            (std::vector<std::string>{"a_1.mp3\ta+1.mp3\t1", "b_2.mp3\tb+2.mp3\t1"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a+1.mp3", "b+2.mp3", "keep_me.txt"}));
+  EXPECT_EQ(folder.ReadFile("a+1.mp3"), "first");
+  EXPECT_EQ(folder.ReadFile("b+2.mp3"), "second");
+}
+
+TEST(CliApply, StatusTextsFollowThePreviewWithTheRenameAndTheSecondScan) {
+  TempFolder folder;
+  folder.CreateFile("a_1.mp3");
+
+  const CliOutcome outcome = RunCli({"--replace", "_", "+", "--apply", folder.path()}, "/");
+
+  EXPECT_EQ(Lines(outcome.standardError),
+            (std::vector<std::string>{
+                "Очистка списка...",
+                "Список очищен.",
+                "Читаю директорию... Пожалуйста подождите.",
+                "Чтение завершено. Найдено файлов:1",
+                "Предварительный просмотр переименованных файлов. Обработка...",
+                "Обработка завершена",
+                "Переименование... Пожалуйста подождите.",
+                "Очистка списка...",
+                "Список очищен.",
+                "Читаю директорию... Пожалуйста подождите.",
+                "Чтение завершено. Найдено файлов:1",
+            }));
+}
+
+TEST(CliApply, RefusedRenameIsMarkedAndFailsTheRunWithBothFilesIntact) {
+  TempFolder folder;
+  folder.CreateFile("a_b.mp3", "underscore");
+  folder.CreateFile("a+b.mp3", "plus");
+
+  const CliOutcome outcome = RunCli({"--replace", "_", "+", "--apply", folder.path()}, "/");
+
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(SortedLines(outcome.standardOutput),
+            (std::vector<std::string>{"a+b.mp3\ta+b.mp3\t1", "a_b.mp3\ta+b.mp3\t+"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a+b.mp3", "a_b.mp3"}));
+  EXPECT_EQ(folder.ReadFile("a_b.mp3"), "underscore");
+  EXPECT_EQ(folder.ReadFile("a+b.mp3"), "plus");
+}
+
+TEST(CliApply, OldWindows1251NameIsShownAndRewrittenAsUtf8) {
+  TempFolder folder;
+  folder.CreateFile("\xc4\xc5\xcd\xdc.mp3", "day");  // "ДЕНЬ.mp3" in Windows-1251
+
+  const CliOutcome outcome = RunCli({"--case", "lower", "--apply", folder.path()}, "/");
+
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+  EXPECT_EQ(outcome.standardOutput, "ДЕНЬ.mp3\tдень.mp3\t1\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"день.mp3"});
+  EXPECT_EQ(folder.ReadFile("день.mp3"), "day");
+}
+
+struct InvalidCountCase {
+  std::vector<std::string> options;
+  std::string expectedError;
+};
+
+void PrintTo(const InvalidCountCase& param, std::ostream* os) {
+  *os << QuotedArguments(param.options);
+}
+
+class CliInvalidEraseCount : public ::testing::TestWithParam<InvalidCountCase> {};
+
+// The preview stops in the error box; the job is abandoned before anything is renamed.
+TEST_P(CliInvalidEraseCount, StopsTheJobWithTheErrorAndChangesNothing) {
+  TempFolder folder;
+  folder.CreateFile("01 song.mp3");
+  std::vector<std::string> arguments = GetParam().options;
+  arguments.push_back("--apply");
+  arguments.push_back(folder.path());
+
+  const CliOutcome outcome = RunCli(arguments, "/");
+
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.standardOutput, "");
+  EXPECT_EQ(Lines(outcome.standardError),
+            (std::vector<std::string>{
+                "Очистка списка...",
+                "Список очищен.",
+                "Читаю директорию... Пожалуйста подождите.",
+                "Чтение завершено. Найдено файлов:1",
+                "Предварительный просмотр переименованных файлов. Обработка...",
+                GetParam().expectedError,
+            }));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"01 song.mp3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CliInvalidEraseCount,
+    Values(InvalidCountCase{{"--erase-start", "abc"}, "'abc' is not a valid integer value."},
+           InvalidCountCase{{"--erase-start", "3", "--erase-end", "7 "},
+                            "'7 ' is not a valid integer value."},
+           InvalidCountCase{{"--erase-end", ""}, "'' is not a valid integer value."}));
+
+}  // namespace
+}  // namespace velmora::test

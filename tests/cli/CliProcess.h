@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+
+struct CliOutcome {
+  int exitStatus = -1;
+  std::string standardOutput;
+  std::string standardError;
+};
+
+// Runs the built velmora-cli with `arguments` in `workingDirectory` and waits for it.
+CliOutcome RunCli(const std::vector<std::string>& arguments,
+                  const std::filesystem::path& workingDirectory);
+
+// The lines of `text` without their line feeds, sorted: the tool lists files in the
+// order the directory returns them.
+std::vector<std::string> SortedLines(const std::string& text);
+
+std::vector<std::string> Lines(const std::string& text);
+
+// The arguments as a shell would show them, each in single quotes, for test names.
+std::string QuotedArguments(const std::vector<std::string>& arguments);
+
+}  // namespace velmora::test
