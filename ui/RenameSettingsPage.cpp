@@ -1,1 +1,300 @@
 #include "ui/RenameSettingsPage.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ui/ClassicGroupBox.h"
+#include "ui/UpDownEdit.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kGroupWidth = 185;
+constexpr int kEditHeight = 21;
+constexpr int kLabelHeight = 17;
+// The height a group's caption takes above its radio items.
+constexpr int kCaptionHeight = 13;
+// Below this the captions would no longer be readable; a caption that still does not fit
+// is cut instead.
+constexpr int kSmallestFittedPixelSize = 8;
+
+QGroupBox* AddGroup(QWidget* panel, const QString& name, const QString& caption, int left, int top,
+                    int height) {
+  auto* group = new ClassicGroupBox(caption, panel);
+  group->setObjectName(name);
+  group->setGeometry(left, top, kGroupWidth, height);
+  return group;
+}
+
+QCheckBox* AddCheckBox(QGroupBox* group, const QString& name, const QString& text, int top) {
+  auto* checkBox = new QCheckBox(text, group);
+  checkBox->setObjectName(name);
+  checkBox->setGeometry(8, top, kGroupWidth - 10, kLabelHeight);
+  return checkBox;
+}
+
+QLineEdit* AddEdit(QGroupBox* group, const QString& name, const QString& text,
+                   const QString& accessibleName, const QRect& geometry) {
+  auto* edit = new QLineEdit(text, group);
+  edit->setObjectName(name);
+  edit->setAccessibleName(accessibleName);
+  edit->setGeometry(geometry);
+  return edit;
+}
+
+// A plain-text label drawn as if enabled: the palette keeps its colours in a disabled group,
+// but some styles would still etch its text.
+class SteadyLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), alignment(), palette(), true, text(),
+                          foregroundRole());
+  }
+};
+
+// A label standing left of (or after) the edit it explains, centred on the edit's row.
+void AddLabel(QGroupBox* group, const QString& text, QWidget* buddy, int left, int editTop,
+              int width) {
+  auto* label = new SteadyLabel(text, group);
+  label->setTextFormat(Qt::PlainText);
+  label->setBuddy(buddy);
+  label->setGeometry(left, editTop + (kEditHeight - kLabelHeight) / 2, width, kLabelHeight);
+}
+
+// An erase count: an edit holding "0" with its spinner, and the label after them.
+QLineEdit* AddCountEdit(QGroupBox* group, const QString& editName, const QString& upDownName,
+                        const QString& label, int top) {
+  constexpr int kCountEditWidth = 25;
+  auto* upDownEdit = new UpDownEdit(editName, upDownName, group);
+  upDownEdit->setGeometry(8, top, kCountEditWidth + UpDownEdit::upDownWidth(), kEditHeight);
+  const QString accessibleName = group->title().trimmed() + QLatin1Char(' ') + label;
+  upDownEdit->edit()->setText(QStringLiteral("0"));
+  upDownEdit->edit()->setAccessibleName(accessibleName);
+  upDownEdit->upDown()->setAccessibleName(accessibleName);
+  const int labelLeft = upDownEdit->geometry().right() + 8;
+  AddLabel(group, label, upDownEdit->edit(), labelLeft, top, kGroupWidth - labelLeft - 8);
+  return upDownEdit->edit();
+}
+
+void MakeFlatFixedPitch(QLineEdit* edit) {
+  edit->setFrame(false);
+  edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+// Radio items one below the other, sharing the height left under the caption evenly.
+QButtonGroup* AddRadioItems(QGroupBox* group, const QStringList& items) {
+  auto* buttons = new QButtonGroup(group);
+  const int count = static_cast<int>(items.size());
+  const int available = group->height() - kCaptionHeight - 5;
+  const int itemHeight = available / count;
+  const int firstTop = kCaptionHeight + 1 + (available % count) / 2;
+  for (int index = 0; index < count; ++index) {
+    auto* item = new QRadioButton(items[index], group);
+    item->setGeometry(8, firstTop + index * itemHeight, kGroupWidth - 10, itemHeight);
+    buttons->addButton(item, index);
+  }
+  buttons->button(0)->setChecked(true);
+  return buttons;
+}
+
+bool FitsItsWidth(const QWidget* widget) { return widget->sizeHint().width() <= widget->width(); }
+
+bool CaptionsFit(const QWidget* panel) {
+  for (const QGroupBox* group : panel->findChildren<QGroupBox*>()) {
+    const int captionRight =
+        ClassicGroupBox::captionLeft() + group->fontMetrics().horizontalAdvance(group->title());
+    if (captionRight > group->width() - 2) return false;
+  }
+  const QList<QWidget*> captioned = panel->findChildren<QWidget*>();
+  return std::all_of(captioned.begin(), captioned.end(), [](const QWidget* widget) {
+    const bool hasCaption = qobject_cast<const QCheckBox*>(widget) ||
+                            qobject_cast<const QRadioButton*>(widget) ||
+                            qobject_cast<const QLabel*>(widget);
+    return !hasCaption || FitsItsWidth(widget);
+  });
+}
+
+}  // namespace
+
+RenameSettingsPage::RenameSettingsPage(QWidget* parent) : QWidget(parent) {
+  // A lowered outer and a raised inner bevel, one pixel each.
+  panel_ = new QFrame(this);
+  panel_->setObjectName(QStringLiteral("Panel1"));
+  panel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  panel_->setLineWidth(1);
+  panel_->setMidLineWidth(0);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(panel_);
+
+  // Created in the order that Tab visits them: down the left column, then the middle one,
+  // then the right one.
+  CreateOptionGroup(panel_);
+  CreateDeleteGroup(panel_);
+  CreateEraseGroup(panel_);
+  CreateReplaceGroup(panel_);
+  CreateAdditionGroup(panel_);
+  CreateRadioGroups(panel_);
+
+  for (QGroupBox* group : {groupBox1_, groupBox2_, groupBox3_, groupBox5_}) {
+    group->setEnabled(false);
+  }
+  KeepLookWhenDisabled();
+  FitCaptions();
+}
+
+void RenameSettingsPage::CreateOptionGroup(QWidget* panel) {
+  QGroupBox* group = AddGroup(panel, QStringLiteral("GroupBox4"),
+                              QStringLiteral(" Опции использования "), 8, 8, 113);
+  checkBox1_ =
+      AddCheckBox(group, QStringLiteral("CheckBox1"), QStringLiteral("Использовать замену"), 16);
+  checkBox2_ = AddCheckBox(group, QStringLiteral("CheckBox2"),
+                           QStringLiteral("Использовать дополнение"), 32);
+  checkBox3_ =
+      AddCheckBox(group, QStringLiteral("CheckBox3"), QStringLiteral("Использовать удаление"), 48);
+  checkBox4_ =
+      AddCheckBox(group, QStringLiteral("CheckBox4"), QStringLiteral("Использовать стирание"), 64);
+  checkBox5_ = AddCheckBox(group, QStringLiteral("CheckBox5"),
+                           QStringLiteral("Запретить рекурсию в замене"), 88);
+  // clicked, unlike toggled, comes from the user alone: a programmatic setChecked is silent.
+  for (QCheckBox* checkBox : {checkBox1_, checkBox2_, checkBox3_, checkBox4_, checkBox5_}) {
+    connect(checkBox, &QCheckBox::clicked, this, &RenameSettingsPage::checkBoxClicked);
+  }
+}
+
+void RenameSettingsPage::CreateDeleteGroup(QWidget* panel) {
+  groupBox1_ = AddGroup(panel, QStringLiteral("GroupBox1"),
+                        QStringLiteral(" Удалить символ (подстроку) "), 8, 128, 49);
+  edit2_ = AddEdit(groupBox1_, QStringLiteral("Edit2"), QString(),
+                   QStringLiteral("Удалить символ (подстроку)"),
+                   QRect(8, 18, kGroupWidth - 16, kEditHeight));
+}
+
+void RenameSettingsPage::CreateEraseGroup(QWidget* panel) {
+  groupBox5_ = AddGroup(panel, QStringLiteral("GroupBox5"), QStringLiteral(" Стереть символов "),
+                        200, 8, 68);
+  edit6_ = AddCountEdit(groupBox5_, QStringLiteral("Edit6"), QStringLiteral("UpDown2"),
+                        QStringLiteral("с начала"), 16);
+  edit7_ = AddCountEdit(groupBox5_, QStringLiteral("Edit7"), QStringLiteral("UpDown3"),
+                        QStringLiteral("с конца"), 40);
+}
+
+void RenameSettingsPage::CreateReplaceGroup(QWidget* panel) {
+  groupBox3_ = AddGroup(panel, QStringLiteral("GroupBox3"), QStringLiteral("Замена"), 200, 80, 65);
+  constexpr int kEditLeft = 40;
+  const int editWidth = kGroupWidth - kEditLeft - 8;
+  edit5_ = AddEdit(groupBox3_, QStringLiteral("Edit5"), QStringLiteral("_"),
+                   QStringLiteral("Замена: что"), QRect(kEditLeft, 14, editWidth, kEditHeight));
+  edit8_ = AddEdit(groupBox3_, QStringLiteral("Edit8"), QStringLiteral("+"),
+                   QStringLiteral("Замена: чем"), QRect(kEditLeft, 38, editWidth, kEditHeight));
+  MakeFlatFixedPitch(edit5_);
+  MakeFlatFixedPitch(edit8_);
+  AddLabel(groupBox3_, QStringLiteral("Что"), edit5_, 8, 14, kEditLeft - 12);
+  AddLabel(groupBox3_, QStringLiteral("Чем"), edit8_, 8, 38, kEditLeft - 12);
+}
+
+void RenameSettingsPage::CreateAdditionGroup(QWidget* panel) {
+  groupBox2_ =
+      AddGroup(panel, QStringLiteral("GroupBox2"), QStringLiteral("Дополнение"), 200, 151, 68);
+  constexpr int kEditLeft = 64;
+  const int editWidth = kGroupWidth - kEditLeft - 8;
+  edit3_ =
+      AddEdit(groupBox2_, QStringLiteral("Edit3"), QString(), QStringLiteral("Дополнение с начала"),
+              QRect(kEditLeft, 16, editWidth, kEditHeight));
+  edit4_ =
+      AddEdit(groupBox2_, QStringLiteral("Edit4"), QString(), QStringLiteral("Дополнение с конца"),
+              QRect(kEditLeft, 40, editWidth, kEditHeight));
+  edit3_->setFrame(false);
+  edit4_->setFrame(false);
+  AddLabel(groupBox2_, QStringLiteral("С начала"), edit3_, 8, 16, kEditLeft - 12);
+  AddLabel(groupBox2_, QStringLiteral("С конца"), edit4_, 8, 40, kEditLeft - 12);
+}
+
+void RenameSettingsPage::CreateRadioGroups(QWidget* panel) {
+  QGroupBox* caseGroup = AddGroup(panel, QStringLiteral("RadioGroup1"),
+                                  QStringLiteral(" Преобразование регистра "), 392, 8, 120);
+  radioGroup1_ = AddRadioItems(
+      caseGroup, {QStringLiteral("Не делать"), QStringLiteral("ВЕРХНИЙ РЕГИСТР"),
+                  QStringLiteral("нижний регистр"), QStringLiteral("Как у предложения"),
+                  QStringLiteral("С Заглавными Буквами")});
+  QGroupBox* extensionGroup = AddGroup(panel, QStringLiteral("RadioGroup2"),
+                                       QStringLiteral(" Расширение файла "), 392, 132, 95);
+  radioGroup2_ = AddRadioItems(extensionGroup, {QStringLiteral("Не менять"), QStringLiteral("MP3"),
+                                                QStringLiteral("Mp3"), QStringLiteral("mp3")});
+}
+
+RenamingRules RenameSettingsPage::rules() const {
+  RenamingRules rules;
+  rules.useReplace = checkBox1_->isChecked();
+  rules.replaceWhat = edit5_->text().toStdU32String();
+  rules.replaceWith = edit8_->text().toStdU32String();
+  rules.noRecursion = checkBox5_->isChecked();
+  rules.useAddition = checkBox2_->isChecked();
+  rules.prefix = edit3_->text().toStdU32String();
+  rules.suffix = edit4_->text().toStdU32String();
+  rules.useErase = checkBox4_->isChecked();
+  rules.eraseFromStart = edit6_->text().toStdU32String();
+  rules.eraseFromEnd = edit7_->text().toStdU32String();
+  rules.useDelete = checkBox3_->isChecked();
+  rules.deleteWhat = edit2_->text().toStdU32String();
+  rules.caseMode = CaseModeFromIndex(radioGroup1_->checkedId());
+  rules.extensionMode = ExtensionModeFromIndex(radioGroup2_->checkedId());
+  return rules;
+}
+
+void RenameSettingsPage::ChangeState() {
+  groupBox3_->setEnabled(checkBox1_->isChecked());
+  groupBox2_->setEnabled(checkBox2_->isChecked());
+  groupBox1_->setEnabled(checkBox3_->isChecked());
+  groupBox5_->setEnabled(checkBox4_->isChecked());
+}
+
+void RenameSettingsPage::KeepLookWhenDisabled() {
+  QPalette steady = palette();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colorRole = static_cast<QPalette::ColorRole>(role);
+    if (colorRole == QPalette::NoRole) continue;
+    steady.setBrush(QPalette::Disabled, colorRole, steady.brush(QPalette::Active, colorRole));
+  }
+  // Only the Disabled colours become the groups' own; the others keep following the page.
+  for (QGroupBox* group : {groupBox1_, groupBox2_, groupBox3_, groupBox5_}) {
+    group->setPalette(steady);
+  }
+}
+
+void RenameSettingsPage::FitCaptions() {
+  QFont fitted = font();
+  for (int pixelSize = QFontInfo(fitted).pixelSize(); pixelSize >= kSmallestFittedPixelSize;
+       --pixelSize) {
+    fitted.setPixelSize(pixelSize);
+    panel_->setFont(fitted);
+    if (CaptionsFit(panel_)) return;
+  }
+}
+
+void RenameSettingsPage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) KeepLookWhenDisabled();
+  if (event->type() == QEvent::FontChange) FitCaptions();
+}
+
+}  // namespace velmora

@@ -1,0 +1,93 @@
+#include "ui/UpDownEdit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/EngineError.h"
+#include "engine/IntegerConversion.h"
+
+namespace velmora {
+namespace {
+
+// An arrow button drawn as if enabled. A disabled group of the settings page keeps its look
+// through its palette, but the style would still grey a disabled arrow.
+class SteadyArrowButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.state |= QStyle::State_Enabled;
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+  }
+};
+
+}  // namespace
+
+UpDownEdit::UpDownEdit(const QString& editName, const QString& upDownName, QWidget* parent)
+    : QWidget(parent), edit_(new QLineEdit(this)), upDown_(new QWidget(this)) {
+  edit_->setObjectName(editName);
+  edit_->installEventFilter(this);
+  setFocusProxy(edit_);
+
+  upDown_->setObjectName(upDownName);
+  upButton_ = AddArrowButton(Qt::UpArrow, QStringLiteral("Увеличить"), 1);
+  downButton_ = AddArrowButton(Qt::DownArrow, QStringLiteral("Уменьшить"), -1);
+}
+
+QToolButton* UpDownEdit::AddArrowButton(Qt::ArrowType arrow, const QString& accessibleName,
+                                        int delta) {
+  auto* button = new SteadyArrowButton(upDown_);
+  button->setArrowType(arrow);
+  button->setAccessibleName(accessibleName);
+  // The arrow keys in the edit step as well; the buttons stay out of the Tab chain.
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAutoRepeat(true);
+  connect(button, &QToolButton::clicked, this, [this, delta] { Step(delta); });
+  return button;
+}
+
+void UpDownEdit::Step(int delta) {
+  const QString text = edit_->text();
+  std::int64_t value = 0;
+  if (!text.isEmpty()) {
+    try {
+      value = StrToInt(text.toStdU32String());
+    } catch (const EngineError&) {
+      return;
+    }
+  }
+  const std::int64_t stepped = std::clamp<std::int64_t>(value + delta, minimum(), maximum());
+  edit_->setText(QString::number(stepped));
+}
+
+bool UpDownEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      Step(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void UpDownEdit::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int editWidth = std::max(0, width() - upDownWidth());
+  edit_->setGeometry(0, 0, editWidth, height());
+  upDown_->setGeometry(editWidth, 0, upDownWidth(), height());
+  const int upHeight = height() / 2;
+  upButton_->setGeometry(0, 0, upDownWidth(), upHeight);
+  downButton_->setGeometry(0, upHeight, upDownWidth(), height() - upHeight);
+}
+
+}  // namespace velmora
