@@ -99,7 +99,7 @@ void AudioSession::Play(std::optional<std::int32_t> startMs) noexcept {
 
 void AudioSession::Pause() {
   if (mode_ != Mode::kPlaying) return;
-  // The position while paused is what the output had played when it was suspended.
+  // While suspended the output reports the played time it last computed: compute it now.
   sink_->processedUSecs();
   sink_->suspend();
   feedTimer_.stop();
@@ -116,11 +116,14 @@ void AudioSession::Resume() noexcept {
     feedTimer_.start();
     return;
   }
+  // The output refused to resume: play from the position instead.
   StopOutput();
   StartOutput();
 }
 
-void AudioSession::Stop() { StopOutput(); }
+void AudioSession::Stop() {
+  if (decoder_) StopOutput();
+}
 
 void AudioSession::Seek(std::int32_t ms) {
   if (!decoder_) return;
