@@ -1,0 +1,238 @@
+// The main window's commands on real temporary folders, with the window offscreen and its
+// dialogs answered through the scripted prompts.
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Reporter.h"
+#include "engine/Search.h"
+#include "tests/ui/MainWindowHarness.h"
+
+using velmora::MainWindowHarness;
+using velmora::Mp3Folder;
+
+namespace {
+
+using Names = std::vector<std::string>;
+using Texts = std::vector<QString>;
+
+std::string WorkingFolder() { return std::filesystem::current_path().string(); }
+
+// The engine's scan fails only when reporting fails, which the window's status line never
+// does: a reporter that refuses the first status text stands in, and hands the warning box
+// and the other texts to the window.
+class FirstStatusFails : public velmora::Reporter {
+ public:
+  explicit FirstStatusFails(velmora::Reporter& window) : window_(window) {}
+  void status(const std::string& text) override {
+    if (!failed_) {
+      failed_ = true;
+      throw std::runtime_error("status line refused");
+    }
+    window_.status(text);
+  }
+  void warningBox(const std::string& text) override { window_.warningBox(text); }
+  void errorBox(const std::string& text) override { window_.errorBox(text); }
+
+ private:
+  velmora::Reporter& window_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<MainWindowHarness>();
+    QVERIFY(QTest::qWaitForWindowActive(&window_->form1));
+  }
+  void cleanup() { window_.reset(); }
+
+  void startsWithHeadersCaptionAndSize() {
+    QCOMPARE(window_->form1.windowTitle(), QString("Переименование MP3 Файлов"));
+    QCOMPARE(window_->form1.size(), QSize(620, 400));
+    QCOMPARE(window_->form1.minimumSize(), QSize(600, 400));
+    const QAbstractItemModel* model = window_->grid().model();
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Исходный файл"));
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("Переименованный файл"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("Процесс"));
+    QCOMPARE(model->rowCount(), 9);
+    QCOMPARE(window_->table.currentRow(), 1);
+  }
+
+  // Choose a folder, switch on the replacement, preview, name one file by hand, apply.
+  void typicalRoadRenamesTheFolder() {
+    Mp3Folder folder({"a_b.mp3", "c_d.MP3", "notes.txt"});
+    window_->prompts.folderAnswers.push_back(folder.qpath());
+    QTest::keyClick(&window_->form1, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(WorkingFolder(), folder.path());
+    QCOMPARE(window_->edit1().text(), folder.qpath());
+    QCOMPARE(window_->status(), QString("Чтение завершено. Найдено файлов:2"));
+    QCOMPARE(window_->grid().model()->rowCount(), 2);
+    QCOMPARE(window_->list().model()->rowCount(), 2);
+
+    QCheckBox& useReplace = window_->checkBox("CheckBox1");
+    QTest::mouseClick(&useReplace, Qt::LeftButton, {}, QPoint(6, useReplace.height() / 2));
+    QVERIFY(useReplace.isChecked());
+    QCOMPARE(window_->status(), QString("Обработка завершена"));
+    const Texts sources = window_->Column(0, 2);
+    const int handRow = sources[0] == "c_d.MP3" ? 1 : 2;
+    const int replacedRow = 3 - handRow;
+    QCOMPARE(window_->Column(1, 2)[handRow - 1], QString("c+d.MP3"));
+    QCOMPARE(window_->Column(1, 2)[replacedRow - 1], QString("a+b.mp3"));
+
+    QTest::keyClick(&window_->form1, Qt::Key_F5);
+    QCOMPARE(window_->Column(1, 2)[replacedRow - 1], QString("a+b.mp3"));
+
+    QTest::mouseClick(window_->grid().viewport(), Qt::LeftButton, {},
+                      window_->GridRowPoint(handRow));
+    window_->prompts.answerModal = [](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>("Edit1")->setText("hand.mp3");
+      return int(QDialog::Accepted);
+    };
+    QTest::keyClick(&window_->form1, Qt::Key_F6);
+    QCOMPARE(window_->Column(1, 2)[handRow - 1], QString("hand.mp3"));
+
+    QTest::keyClick(&window_->form1, Qt::Key_F9);
+    QCOMPARE(folder.Names(), Names({"a+b.mp3", "hand.mp3", "notes.txt"}));
+    Texts listed = window_->Column(0, 2);
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed, Texts({"a+b.mp3", "hand.mp3"}));
+    QCOMPARE(window_->Column(1, 2), Texts({"", ""}));
+    QCOMPARE(window_->Column(2, 2), Texts({"", ""}));
+    QCOMPARE(window_->status(), QString("Чтение завершено. Найдено файлов:2"));
+    QCOMPARE(window_->table.pathListSelection(), -1);
+  }
+
+  void failingScanShowsTheWarningBox() {
+    Mp3Folder folder({"one.mp3"});
+    window_->ChooseFolder(folder.qpath());
+    int rowsWhileOpen = -1;
+    window_->prompts.whileWarningOpen = [this, &rowsWhileOpen] {
+      rowsWhileOpen = window_->grid().model()->rowCount();
+    };
+    FirstStatusFails failing(window_->form1);
+    velmora::Search(window_->table, failing);
+    QCOMPARE(window_->prompts.warnings,
+             Texts({"Произошла ошибка при поиске файлов для обработки"}));
+    QCOMPARE(rowsWhileOpen, 1);
+    QCOMPARE(window_->status(), QString("Чтение завершено. Найдено файлов:1"));
+    QVERIFY(window_->prompts.errors.empty());
+  }
+
+  void invalidEraseCountShowsTheErrorBox() {
+    Mp3Folder folder({"song.mp3"});
+    window_->ChooseFolder(folder.qpath());
+    window_->edit("Edit6").setText("abc");
+    QCheckBox& useErase = window_->checkBox("CheckBox4");
+    QTest::mouseClick(&useErase, Qt::LeftButton, {}, QPoint(6, useErase.height() / 2));
+    QCOMPARE(window_->prompts.errors, Texts({"'abc' is not a valid integer value"}));
+    QCOMPARE(window_->status(),
+             QString("Предварительный просмотр переименованных файлов. Обработка..."));
+    QCOMPARE(window_->Column(1, 1), Texts({""}));
+    // The window stays usable: the next command runs.
+    window_->edit("Edit6").setText("2");
+    QTest::keyClick(&window_->form1, Qt::Key_F5);
+    QCOMPARE(window_->Column(1, 1), Texts({"ng.mp3"}));
+    QCOMPARE(window_->prompts.errors.size(), std::size_t(1));
+  }
+
+  void cancellingThePickerChangesNothing() {
+    Mp3Folder folder({"one.mp3"});
+    window_->ChooseFolder(folder.qpath());
+    Mp3Folder other;
+    std::filesystem::current_path(other.path());
+    window_->prompts.folderAnswers.push_back(QString());
+    window_->form1.actions().selectDir->trigger();
+    QCOMPARE(window_->prompts.pickerInitialFolders, Texts({"", folder.qpath()}));
+    QCOMPARE(WorkingFolder(), other.path());
+    QCOMPARE(window_->edit1().text(), folder.qpath());
+    QCOMPARE(window_->form1.chosenFolder(), folder.qpath());
+    QCOMPARE(window_->Column(0, 1), Texts({"one.mp3"}));
+  }
+
+  void vanishedFolderIsForgottenEvenWhenCancelled() {
+    QString vanished;
+    {
+      Mp3Folder folder({"one.mp3"});
+      vanished = folder.qpath();
+      window_->ChooseFolder(vanished);
+    }
+    QVERIFY(!std::filesystem::exists(vanished.toStdString()));
+    window_->prompts.folderAnswers.push_back(QString());
+    window_->form1.actions().selectDir->trigger();
+    QCOMPARE(window_->prompts.pickerInitialFolders.back(), QString());
+    QCOMPARE(window_->form1.chosenFolder(), QString());
+    QCOMPARE(window_->edit1().text(), vanished);
+  }
+
+  void secondFolderShowsOnlyItsFiles() {
+    Mp3Folder first({"a.mp3", "b.mp3", "c.mp3"});
+    Mp3Folder second({"z.mp3"});
+    window_->ChooseFolder(first.qpath());
+    window_->ChooseFolder(second.qpath());
+    QCOMPARE(window_->list().model()->rowCount(), 1);
+    QCOMPARE(window_->list().model()->index(0, 0).data().toString(), second.qpath() + "/z.mp3");
+    QCOMPARE(window_->Column(0, 3), Texts({"z.mp3", "", ""}));
+    // The scan keeps the row count of an earlier, longer listing only when it lists none.
+    QCOMPARE(window_->grid().model()->rowCount(), 1);
+  }
+
+  void clearEmptiesTheRowsAndKeepsTheList() {
+    Mp3Folder folder({"a.mp3", "b.mp3"});
+    window_->ChooseFolder(folder.qpath());
+    QTest::keyClick(&window_->form1, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(window_->status(), QString("Список очищен."));
+    QCOMPARE(window_->Column(0, 2), Texts({"", ""}));
+    QCOMPARE(window_->list().model()->rowCount(), 2);
+    QCOMPARE(window_->grid().model()->rowCount(), 2);
+  }
+
+  void setFNameOnTheHeaderRowDoesNothing() {
+    window_->table.setCurrentRow(0);
+    window_->prompts.answerModal = [](QDialog&) { return int(QDialog::Accepted); };
+    window_->form1.actions().setFName->trigger();
+    QVERIFY(window_->prompts.modalDialogs.empty());
+    QCOMPARE(window_->table.cell(velmora::kNewNameColumn, 0),
+             std::u32string(U"Переименованный файл"));
+  }
+
+  void setFNameCancelledLeavesTheRow() {
+    Mp3Folder folder({"a.mp3"});
+    window_->ChooseFolder(folder.qpath());
+    window_->prompts.answerModal = [](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>("Edit1")->setText("other.mp3");
+      return int(QDialog::Rejected);
+    };
+    window_->form1.actions().setFName->trigger();
+    QCOMPARE(window_->prompts.modalDialogs.size(), std::size_t(1));
+    QCOMPARE(window_->Column(1, 1), Texts({""}));
+  }
+
+  void aboutShowsTheAboutDialogModally() {
+    window_->form1.actions().about->trigger();
+    QCOMPARE(window_->prompts.modalDialogs,
+             std::vector<QDialog*>({static_cast<QDialog*>(&window_->form2)}));
+  }
+
+  void playerFailureReachesTheErrorBox() {
+    window_->form1.actions().pause->trigger();
+    QCOMPARE(window_->prompts.errors, Texts({"No MCI device open"}));
+  }
+
+  void exitClosesTheWindow() {
+    window_->form1.actions().exit->trigger();
+    QVERIFY(!window_->form1.isVisible());
+  }
+
+ private:
+  std::unique_ptr<MainWindowHarness> window_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

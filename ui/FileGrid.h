@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QTableView>
+
+namespace velmora {
+
+class FileTable;
+
+// The grid StringGrid1. Its current row is the file table's; row 0, the header, shows no
+// highlight. The user moves the current row with a press on a data row, the keyboard or
+// the wheel; each such move, and a press on the current row, raises rowClicked. Keyboard
+// moves with Shift extend the highlight from the last row reached without Shift.
+class FileGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  FileGrid(FileTable& table, QWidget* parent = nullptr);
+
+  // Moves the current row as the program does: raises rowClicked when the row changes.
+  // Throws EngineError for a row outside the grid.
+  void SetRow(int row);
+  // Shows the table's current row after the model changed; raises nothing.
+  void ShowCurrentRow();
+
+ signals:
+  // StringGrid1Click.
+  void rowClicked();
+  // StringGrid1KeyPress: a character key, Enter included.
+  void characterTyped(QChar character);
+  // StringGrid1DblClick: a double click anywhere in the grid, the header included.
+  void gridDoubleClicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // A move by the user: raises rowClicked when the row changes.
+  void MoveByUser(int row, bool extend);
+  void Highlight();
+  int lastRow() const;
+  int rowsPerPage() const;
+
+  FileTable& table_;
+  int anchorRow_ = 1;
+  int wheelRemainder_ = 0;
+};
+
+}  // namespace velmora

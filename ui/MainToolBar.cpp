@@ -1,0 +1,108 @@
+#include "ui/MainToolBar.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <QToolButton>
+
+#include "ui/Prompts.h"
+#include "ui/ToolBarCustomizeDialog.h"
+
+namespace velmora {
+namespace {
+
+constexpr QSize kButtonSize(23, 22);
+constexpr QSize kIconSize(16, 16);
+
+// A tool-bar separator of a fixed width; clicks on it reach the bar as on an empty part.
+class ToolBarSeparator : public QWidget {
+ public:
+  ToolBarSeparator(int width, QWidget* parent) : QWidget(parent) {
+    setFixedWidth(width);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    option.state |= QStyle::State_Horizontal;
+    style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &option, &painter, this);
+  }
+};
+
+}  // namespace
+
+SeparatorAction::SeparatorAction(int width, QObject* parent)
+    : QWidgetAction(parent), width_(width) {}
+
+QWidget* SeparatorAction::createWidget(QWidget* parent) {
+  return new ToolBarSeparator(width_, parent);
+}
+
+MainToolBar::MainToolBar(ToolBarArrangement initial, Prompts& prompts, QWidget* parent)
+    : QToolBar(parent), prompts_(prompts) {
+  setObjectName("ToolBar1");
+  setWindowTitle("Панель инструментов");
+  setMovable(false);
+  setFloatable(false);
+  setIconSize(kIconSize);
+  setToolButtonStyle(Qt::ToolButtonIconOnly);
+  setContentsMargins(0, 2, 0, 2);
+  for (const ToolBarItem& item : initial) {
+    if (!item.isSeparator()) offered_.push_back(item.action);
+  }
+  Arrange(std::move(initial));
+}
+
+void MainToolBar::Arrange(ToolBarArrangement arrangement) {
+  clear();
+  separators_.clear();
+  for (const ToolBarItem& item : arrangement) {
+    if (item.isSeparator()) {
+      separators_.push_back(std::make_unique<SeparatorAction>(item.separatorWidth, nullptr));
+      addAction(separators_.back().get());
+      continue;
+    }
+    addAction(item.action);
+    QWidget* button = widgetForAction(item.action);
+    button->setFixedSize(kButtonSize);
+    button->setObjectName(item.action->objectName() + "Button");
+  }
+  arrangement_ = std::move(arrangement);
+}
+
+void MainToolBar::Customize() {
+  ToolBarCustomizeDialog dialog(offered_, arrangement_, window());
+  connect(&dialog, &ToolBarCustomizeDialog::arrangementChanged, this,
+          [this](const ToolBarArrangement& changed) { Arrange(changed); });
+  prompts_.runModal(dialog);
+}
+
+void MainToolBar::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
+    event->accept();
+    Customize();
+    return;
+  }
+  QToolBar::mouseDoubleClickEvent(event);
+}
+
+void MainToolBar::paintEvent(QPaintEvent* event) {
+  QToolBar::paintEvent(event);
+  // The edge lines above and below the buttons, etched into the window.
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  const int right = width() - 1;
+  const int bottom = height() - 1;
+  painter.setPen(colours.color(QPalette::Mid));
+  painter.drawLine(0, 0, right, 0);
+  painter.drawLine(0, bottom - 1, right, bottom - 1);
+  painter.setPen(colours.color(QPalette::Light));
+  painter.drawLine(0, 1, right, 1);
+  painter.drawLine(0, bottom, right, bottom);
+}
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QToolBar>
+#include <QWidgetAction>
+#include <memory>
+
+#include "ui/ToolBarItem.h"
+
+namespace velmora {
+
+class Prompts;
+
+// A separator of a fixed width on the tool bar.
+class SeparatorAction : public QWidgetAction {
+  Q_OBJECT
+
+ public:
+  SeparatorAction(int width, QObject* parent);
+
+ protected:
+  QWidget* createWidget(QWidget* parent) override;
+
+ private:
+  int width_;
+};
+
+// The flat tool bar of the main window: icon buttons and separators of given widths. A
+// double click on an empty part opens the customisation dialog, whose arrangement lasts
+// until the program ends.
+class MainToolBar : public QToolBar {
+  Q_OBJECT
+
+ public:
+  // `initial` is the arrangement at start; its actions are all the bar offers.
+  MainToolBar(ToolBarArrangement initial, Prompts& prompts, QWidget* parent = nullptr);
+
+  const ToolBarArrangement& arrangement() const { return arrangement_; }
+  void Arrange(ToolBarArrangement arrangement);
+  // Opens the customisation dialog modally.
+  void Customize();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<QAction*> offered_;
+  ToolBarArrangement arrangement_;
+  std::vector<std::unique_ptr<SeparatorAction>> separators_;
+  Prompts& prompts_;
+};
+
+}  // namespace velmora

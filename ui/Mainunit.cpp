@@ -1,0 +1,378 @@
+#include "ui/Mainunit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Apply.h"
+#include "engine/Clear.h"
+#include "engine/FileTable.h"
+#include "engine/PreviewRename.h"
+#include "engine/Search.h"
+#include "ui/Aboutunit.h"
+#include "ui/FileGrid.h"
+#include "ui/FileTableModel.h"
+#include "ui/FilesPage.h"
+#include "ui/HelpViewer.h"
+#include "ui/HintTracker.h"
+#include "ui/MainToolBar.h"
+#include "ui/Nfilename.h"
+#include "ui/PathListModel.h"
+#include "ui/PathListView.h"
+#include "ui/PlayerController.h"
+#include "ui/Prompts.h"
+#include "ui/RenameSettingsPage.h"
+
+namespace velmora {
+namespace {
+
+constexpr QSize kStartSize(620, 400);
+constexpr QSize kMinimumSize(600, 400);
+constexpr int kStatusLineHeight = 19;
+
+std::int64_t SteadyMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::filesystem::path FileSystemPath(const QString& path) {
+#ifdef _WIN32
+  return std::filesystem::path(path.toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+bool IsFolder(const QString& path) {
+  std::error_code error;
+  return !path.isEmpty() && std::filesystem::is_directory(FileSystemPath(path), error);
+}
+
+// Runs its action when the scope ends, however it ends.
+class AtScopeEnd {
+ public:
+  explicit AtScopeEnd(std::function<void()> action) : action_(std::move(action)) {}
+  ~AtScopeEnd() { action_(); }
+  AtScopeEnd(const AtScopeEnd&) = delete;
+  AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+
+ private:
+  std::function<void()> action_;
+};
+
+}  // namespace
+
+TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget* parent)
+    : QMainWindow(parent),
+      table_(table),
+      prompts_(prompts),
+      actions_(CreateMainActions(*this)),
+      gridModel_(new FileTableModel(table, this)),
+      listModel_(new PathListModel(table, this)) {
+  setObjectName("Form1");
+  setWindowTitle("Переименование MP3 Файлов");
+  resize(kStartSize);
+  setMinimumSize(kMinimumSize);
+
+  table_.setCell(kSourceColumn, 0, U"Исходный файл");
+  table_.setCell(kNewNameColumn, 0, U"Переименованный файл");
+  table_.setCell(kOutcomeColumn, 0, U"Процесс");
+
+  BuildMenu();
+  BuildToolBar();
+  BuildPages();
+  statusBar1_ = statusBar();
+  statusBar1_->setObjectName("StatusBar1");
+  statusBar1_->setMinimumHeight(kStatusLineHeight);
+  hints_ = new HintTracker(*this, [this](const QString& hint) { statusBar1_->showMessage(hint); });
+  player_ = new PlayerController(device, table_, filesPage_->panel1(), filesPage_->progressBar1(),
+                                 *this, this);
+  ConnectCommands();
+  filesPage_->stringGrid1().ShowCurrentRow();
+  filesPage_->stringGrid1().setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AttachDialogs(TForm2& about, TForm3& newName) {
+  about_ = &about;
+  newName_ = &newName;
+}
+
+void TForm1::BuildMenu() {
+  QMenu* file = menuBar()->addMenu("&Файл");
+  file->addActions({actions_.clear, actions_.selectDir});
+  file->addSeparator();
+  file->addActions({actions_.previewRename, actions_.setFName});
+  file->addSeparator();
+  file->addAction(actions_.apply);
+  file->addSeparator();
+  file->addAction(actions_.exit);
+  QMenu* player = menuBar()->addMenu("&Проигрыватель");
+  player->addActions({actions_.play, actions_.pause, actions_.stop, actions_.prev, actions_.next});
+  QMenu* help = menuBar()->addMenu("&Справка");
+  help->addAction(actions_.help);
+  help->addSeparator();
+  help->addAction(actions_.about);
+}
+
+void TForm1::BuildToolBar() {
+  const auto separator = [](int width) { return ToolBarItem{nullptr, width}; };
+  const auto button = [](QAction* action) { return ToolBarItem{action}; };
+  toolBar1_ = new MainToolBar(
+      {separator(4), button(actions_.selectDir), separator(8), button(actions_.clear), separator(8),
+       button(actions_.apply), separator(12), button(actions_.previewRename), separator(8),
+       button(actions_.setFName), separator(10), button(actions_.prev), button(actions_.play),
+       button(actions_.pause), button(actions_.stop), button(actions_.next), separator(8),
+       button(actions_.help)},
+      prompts_, this);
+  addToolBar(Qt::TopToolBarArea, toolBar1_);
+}
+
+void TForm1::BuildPages() {
+  pageControl1_ = new QTabWidget(this);
+  pageControl1_->setObjectName("PageControl1");
+  filesPage_ = new FilesPage(table_, pageControl1_);
+  filesPage_->setObjectName("TabSheet1");
+  filesPage_->stringGrid1().setModel(gridModel_);
+  QPushButton& folderButton = filesPage_->speedButton1();
+  folderButton.setText(actions_.selectDir->text());
+  folderButton.setStatusTip(actions_.selectDir->statusTip());
+  folderButton.setToolTip(actions_.selectDir->toolTip());
+  pageControl1_->addTab(filesPage_, "Работа с файлами");
+
+  settingsPage_ = new RenameSettingsPage(pageControl1_);
+  settingsPage_->setObjectName("TabSheet2");
+  pageControl1_->addTab(settingsPage_, "Установки переименования");
+
+  listBox1_ = new PathListView(table_, *listModel_, SteadyMs, pageControl1_);
+  listBox1_->setObjectName("ListBox1");
+  listBox1_->setAccessibleName("Список файлов");
+  listBox1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  pageControl1_->addTab(listBox1_, "Список файлов");
+
+  pageControl1_->setCurrentIndex(0);
+  setCentralWidget(pageControl1_);
+}
+
+void TForm1::ConnectCommands() {
+  const std::pair<QAction*, void (TForm1::*)()> handlers[] = {
+      {actions_.selectDir, &TForm1::SelectDirExecute},
+      {actions_.apply, &TForm1::ApplyExecute},
+      {actions_.exit, &TForm1::ExitExecute},
+      {actions_.help, &TForm1::HelpExecute},
+      {actions_.about, &TForm1::AboutExecute},
+      {actions_.search, &TForm1::SearchExecute},
+      {actions_.changeState, &TForm1::ChangeStateExecute},
+      {actions_.previewRename, &TForm1::PreviewRenameExecute},
+      {actions_.play, &TForm1::StringGrid1DblClick},
+      {actions_.pause, &TForm1::PauseExecute},
+      {actions_.stop, &TForm1::StopExecute},
+      {actions_.prev, &TForm1::PrevExecute},
+      {actions_.next, &TForm1::NextExecute},
+      {actions_.clear, &TForm1::ClearExecute},
+      {actions_.setFName, &TForm1::SetFNameExecute},
+  };
+  for (const auto& [action, handler] : handlers)
+    connect(action, &QAction::triggered, this, handler);
+
+  connect(&filesPage_->speedButton1(), &QPushButton::clicked, actions_.selectDir,
+          &QAction::trigger);
+  connect(settingsPage_, &RenameSettingsPage::checkBoxClicked, actions_.changeState,
+          &QAction::trigger);
+  FileGrid& grid = filesPage_->stringGrid1();
+  connect(&grid, &FileGrid::rowClicked, this, &TForm1::StringGrid1Click);
+  connect(&grid, &FileGrid::characterTyped, this, &TForm1::StringGrid1KeyPress);
+  connect(&grid, &FileGrid::gridDoubleClicked, this, &TForm1::StringGrid1DblClick);
+  connect(listBox1_, &PathListView::selectionChangedByUser, this, &TForm1::ListBox1Click);
+  connect(listBox1_, &PathListView::characterTyped, this, &TForm1::ListBox1KeyPress);
+}
+
+void TForm1::Run(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& failure) {
+    errorBox(failure.what());
+  } catch (...) {
+    errorBox("");
+  }
+}
+
+void TForm1::status(const std::string& text) {
+  statusBar1_->showMessage(QString::fromStdString(text));
+}
+
+void TForm1::warningBox(const std::string& text) {
+  ShowWholeTable();
+  const HintTracker::Pause quietHints(*hints_);
+  prompts_.warningBox(QString::fromStdString(text));
+}
+
+void TForm1::errorBox(const std::string& text) {
+  const HintTracker::Pause quietHints(*hints_);
+  prompts_.errorBox(this, QString::fromStdString(text));
+}
+
+// The window shows hints through its own tracker, not through Qt's status tips.
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) return true;
+  return QMainWindow::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  Run([this] { player_->Shutdown(); });
+  event->accept();
+}
+
+QMenu* TForm1::createPopupMenu() { return nullptr; }
+
+void TForm1::ShowWholeTable() {
+  gridModel_->Reset();
+  listModel_->Reset();
+  filesPage_->stringGrid1().ShowCurrentRow();
+  listBox1_->ShowSelection();
+}
+
+void TForm1::SelectDirExecute() {
+  Run([this] { SelectDir(); });
+}
+void TForm1::ApplyExecute() {
+  Run([this] { Apply(); });
+}
+void TForm1::ExitExecute() {
+  Run([this] { close(); });
+}
+void TForm1::HelpExecute() {
+  Run([this] { Help(); });
+}
+void TForm1::SearchExecute() {
+  Run([this] { Search(); });
+}
+void TForm1::PreviewRenameExecute() {
+  Run([this] { PreviewRename(); });
+}
+void TForm1::ClearExecute() {
+  Run([this] { Clear(); });
+}
+void TForm1::SetFNameExecute() {
+  Run([this] { SetFName(); });
+}
+void TForm1::StringGrid1DblClick() {
+  Run([this] { player_->Play(); });
+}
+void TForm1::PauseExecute() {
+  Run([this] { player_->Pause(); });
+}
+void TForm1::StopExecute() {
+  Run([this] { player_->Stop(); });
+}
+void TForm1::PrevExecute() {
+  Run([this] { player_->Prev(); });
+}
+void TForm1::NextExecute() {
+  Run([this] { player_->Next(); });
+}
+
+void TForm1::AboutExecute() {
+  Run([this] {
+    if (about_) prompts_.runModal(*about_);
+  });
+}
+
+void TForm1::ChangeStateExecute() {
+  Run([this] {
+    settingsPage_->ChangeState();
+    PreviewRename();
+  });
+}
+
+void TForm1::StringGrid1Click() {
+  Run([this] { listBox1_->SetSelection(table_.currentRow() - 1); });
+}
+
+void TForm1::StringGrid1KeyPress(QChar) {
+  Run([this] { listBox1_->SetSelection(table_.currentRow() - 1); });
+}
+
+void TForm1::ListBox1Click() {
+  Run([this] { filesPage_->stringGrid1().SetRow(table_.pathListSelection() + 1); });
+}
+
+void TForm1::ListBox1KeyPress(QChar key) {
+  Run([this, key] {
+    filesPage_->stringGrid1().SetRow(table_.pathListSelection() + 1);
+    if (key == QChar(u'\r')) player_->Play();
+  });
+}
+
+void TForm1::SelectDir() {
+  const QString preselected = IsFolder(chosenFolder_) ? chosenFolder_ : QString();
+  chosenFolder_ = preselected;
+  std::optional<QString> chosen;
+  {
+    const HintTracker::Pause quietHints(*hints_);
+    chosen = prompts_.chooseFolder(*this, preselected);
+  }
+  if (!chosen) return;
+  chosenFolder_ = *chosen;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  const AtScopeEnd restoreCursor([] { QApplication::restoreOverrideCursor(); });
+  // A folder that cannot be entered is not reported: the scan reads the current one.
+  std::error_code notEntered;
+  std::filesystem::current_path(FileSystemPath(chosenFolder_), notEntered);
+  filesPage_->edit1().setText(chosenFolder_);
+  Clear();
+  table_.clearPathList();
+  listModel_->Reset();
+  Search();
+}
+
+void TForm1::Search() {
+  const AtScopeEnd show([this] { ShowWholeTable(); });
+  velmora::Search(table_, *this);
+}
+
+void TForm1::Clear() {
+  const int rows = table_.pathListCount() + 1;
+  const AtScopeEnd show([this, rows] { gridModel_->RowsChanged(rows); });
+  velmora::Clear(table_, *this);
+}
+
+void TForm1::PreviewRename() {
+  const int rows = table_.pathListCount();
+  const AtScopeEnd show([this, rows] { gridModel_->ColumnChanged(kNewNameColumn, rows); });
+  velmora::PreviewRename(table_, settingsPage_->rules(), *this);
+}
+
+void TForm1::Apply() {
+  const AtScopeEnd show([this] { ShowWholeTable(); });
+  velmora::Apply(table_, *this, [this](const FileTable& marked) {
+    gridModel_->ColumnChanged(kOutcomeColumn, marked.pathListCount() + 1);
+  });
+}
+
+void TForm1::Help() {
+  const QString helpFile = QCoreApplication::applicationDirPath() + "/help.HLP";
+  if (!helpViewer_) helpViewer_ = new HelpViewer(this);
+  helpViewer_->ShowContents(QDir::toNativeSeparators(helpFile));
+}
+
+void TForm1::SetFName() {
+  const int row = table_.currentRow();
+  if (!newName_ || row < 1) return;
+  if (prompts_.runModal(*newName_) != QDialog::Accepted) return;
+  table_.setCell(kNewNameColumn, row, newName_->name().toStdU32String());
+  gridModel_->CellChanged(kNewNameColumn, row);
+}
+
+}  // namespace velmora

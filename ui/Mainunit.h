@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "engine/Reporter.h"
+#include "ui/Actions.h"
+
+class QStatusBar;
+class QTabWidget;
+
+namespace velmora {
+
+class FileTable;
+class FileTableModel;
+class FilesPage;
+class HelpViewer;
+class HintTracker;
+class MainToolBar;
+class MediaDevice;
+class PathListModel;
+class PathListView;
+class PlayerController;
+class Prompts;
+class RenameSettingsPage;
+class TForm2;
+class TForm3;
+
+// The main window: the file table on a grid and a list, the rename settings, the player,
+// and every command as an action of the menu, the tool bar and the keyboard. Each command
+// runs through Run(), which shows a failure in the standard error box.
+class TForm1 : public QMainWindow, public Reporter {
+  Q_OBJECT
+
+ public:
+  TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The two dialogs, created after the main window.
+  void AttachDialogs(TForm2& about, TForm3& newName);
+
+  const MainActions& actions() const { return actions_; }
+  const QString& chosenFolder() const { return chosenFolder_; }
+  MainToolBar& toolBar1() { return *toolBar1_; }
+
+  void status(const std::string& text) override;
+  void warningBox(const std::string& text) override;
+  void errorBox(const std::string& text) override;
+
+ public slots:
+  void SelectDirExecute();
+  void ApplyExecute();
+  void ExitExecute();
+  void HelpExecute();
+  void AboutExecute();
+  void SearchExecute();
+  void ChangeStateExecute();
+  void PreviewRenameExecute();
+  void StringGrid1DblClick();
+  void PauseExecute();
+  void StopExecute();
+  void PrevExecute();
+  void NextExecute();
+  void ClearExecute();
+  void SetFNameExecute();
+
+  void StringGrid1Click();
+  void StringGrid1KeyPress(QChar key);
+  void ListBox1Click();
+  void ListBox1KeyPress(QChar key);
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  QMenu* createPopupMenu() override;
+
+ private:
+  // Runs one command; a failure it does not catch itself reaches the standard error box.
+  void Run(const std::function<void()>& command);
+
+  void BuildMenu();
+  void BuildToolBar();
+  void BuildPages();
+  void ConnectCommands();
+
+  void SelectDir();
+  void Search();
+  void Clear();
+  void PreviewRename();
+  void Apply();
+  void Help();
+  void SetFName();
+  // Shows the table as it now stands, after a scan or while a box interrupts one.
+  void ShowWholeTable();
+
+  FileTable& table_;
+  Prompts& prompts_;
+  TForm2* about_ = nullptr;
+  TForm3* newName_ = nullptr;
+  QString chosenFolder_;
+  MainActions actions_;
+  FileTableModel* gridModel_;
+  PathListModel* listModel_;
+  MainToolBar* toolBar1_ = nullptr;
+  QTabWidget* pageControl1_ = nullptr;
+  FilesPage* filesPage_ = nullptr;
+  RenameSettingsPage* settingsPage_ = nullptr;
+  PathListView* listBox1_ = nullptr;
+  QStatusBar* statusBar1_ = nullptr;
+  HelpViewer* helpViewer_ = nullptr;
+  PlayerController* player_ = nullptr;
+  HintTracker* hints_ = nullptr;
+};
+
+}  // namespace velmora

@@ -1,0 +1,117 @@
+#include "ui/PathListView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "engine/FileTable.h"
+#include "ui/PathListModel.h"
+
+namespace velmora {
+
+PathListView::PathListView(FileTable& table, PathListModel& model, TypingSearch::Clock clock,
+                           QWidget* parent)
+    : QListView(parent), table_(table), model_(model), typingSearch_(std::move(clock)) {
+  setModel(&model_);
+  setUniformItemSizes(true);
+  setSelectionMode(SingleSelection);
+  setEditTriggers(NoEditTriggers);
+}
+
+void PathListView::SetSelection(int index) {
+  const bool names = index >= 0 && index < table_.pathListCount();
+  table_.setPathListSelection(names ? index : -1);
+  ShowSelection();
+}
+
+void PathListView::ShowSelection() {
+  QItemSelectionModel* selection = selectionModel();
+  const int index = table_.pathListSelection();
+  if (index < 0 || index >= model_.rowCount()) {
+    selection->clear();
+    return;
+  }
+  const QModelIndex entry = model_.index(index);
+  selection->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+  scrollTo(entry);
+}
+
+void PathListView::SelectByUser(int index) {
+  table_.setPathListSelection(index);
+  ShowSelection();
+  emit selectionChangedByUser();
+}
+
+int PathListView::rowsPerPage() const {
+  const int entryHeight = std::max(1, sizeHintForRow(0));
+  return std::max(1, viewport()->height() / entryHeight);
+}
+
+void PathListView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  const QModelIndex entry = indexAt(event->position().toPoint());
+  if (entry.isValid()) SelectByUser(entry.row());
+}
+
+void PathListView::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() != Qt::NoButton) {
+    event->accept();
+    return;
+  }
+  QListView::mouseMoveEvent(event);
+}
+
+void PathListView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void PathListView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void PathListView::keyPressEvent(QKeyEvent* event) {
+  const int count = table_.pathListCount();
+  const int current = table_.pathListSelection();
+  int target = -2;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      target = current - 1;
+      break;
+    case Qt::Key_Down:
+      target = current + 1;
+      break;
+    case Qt::Key_PageUp:
+      target = current - rowsPerPage();
+      break;
+    case Qt::Key_PageDown:
+      target = current + rowsPerPage();
+      break;
+    case Qt::Key_Home:
+      target = 0;
+      break;
+    case Qt::Key_End:
+      target = count - 1;
+      break;
+    default: {
+      const QString text = event->text();
+      if (text.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+      }
+      emit characterTyped(text.front());
+      if (text != QChar(u'\r') && TypingSearch::Takes(text)) {
+        const int found = typingSearch_.Type(text, table_.pathListCount(),
+                                             [this](int k) { return model_.entryText(k); });
+        if (found >= 0) SelectByUser(found);
+      }
+      return;
+    }
+  }
+  if (count == 0) return;
+  target = std::clamp(target, 0, count - 1);
+  if (target != current) SelectByUser(target);
+}
+
+void PathListView::focusInEvent(QFocusEvent* event) {
+  QListView::focusInEvent(event);
+  ShowSelection();
+}
+
+}  // namespace velmora

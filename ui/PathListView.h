@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QListView>
+
+#include "ui/TypingSearch.h"
+
+namespace velmora {
+
+class FileTable;
+class PathListModel;
+
+// The path list ListBox1. Its selection is the file table's path-list selection. A change
+// by the user (a press on an entry, the keyboard, typing the beginning of an entry) raises
+// selectionChangedByUser; a change by the program raises nothing.
+class PathListView : public QListView {
+  Q_OBJECT
+
+ public:
+  PathListView(FileTable& table, PathListModel& model, TypingSearch::Clock clock,
+               QWidget* parent = nullptr);
+
+  // Sets the selection as the program does; an index naming no entry selects none.
+  void SetSelection(int index);
+  // Shows the table's selection after the model changed.
+  void ShowSelection();
+
+ signals:
+  // ListBox1Click.
+  void selectionChangedByUser();
+  // ListBox1KeyPress: a character key; raised before the typing search.
+  void characterTyped(QChar character);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void SelectByUser(int index);
+  int rowsPerPage() const;
+
+  FileTable& table_;
+  PathListModel& model_;
+  TypingSearch typingSearch_;
+};
+
+}  // namespace velmora

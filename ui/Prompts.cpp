@@ -1,0 +1,31 @@
+#include "ui/Prompts.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "engine/Reporter.h"
+
+namespace velmora {
+
+std::optional<QString> DesktopPrompts::chooseFolder(QWidget& owner, const QString& initialFolder) {
+  const QString startFolder = initialFolder.isEmpty() ? QDir::homePath() : initialFolder;
+  const QString folder = QFileDialog::getExistingDirectory(&owner, "Выберите директорию",
+                                                           startFolder, QFileDialog::ShowDirsOnly);
+  if (folder.isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(folder);
+}
+
+int DesktopPrompts::runModal(QDialog& dialog) { return dialog.exec(); }
+
+void DesktopPrompts::warningBox(const QString& text) {
+  QMessageBox::warning(nullptr, " Ошибка ", text, QMessageBox::Ok);
+}
+
+void DesktopPrompts::errorBox(QWidget* owner, const QString& errorText) {
+  const std::string shown = ErrorBoxText(errorText.toStdString());
+  QMessageBox::critical(owner, "Velmora", QString::fromStdString(shown), QMessageBox::Ok);
+}
+
+}  // namespace velmora
