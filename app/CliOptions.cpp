@@ -75,7 +75,8 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
                        "Print the version and exit");
   app.add_option("--replace", raw.replace, "Replace WHAT by WITH (every occurrence)")
       ->type_name("WHAT WITH");
-  app.add_flag("--no-recursion", raw.noRecursion, "Replace the first occurrence only");
+  app.add_flag("--no-recursion", raw.noRecursion, "Replace the first occurrence only")
+      ->disable_flag_override();
   app.add_option("--prefix", raw.prefix, "Put TEXT before the name")->type_name("TEXT");
   app.add_option("--suffix", raw.suffix, "Put TEXT before the last \".\"")->type_name("TEXT");
   app.add_option("--erase-start", raw.eraseFromStart, "Erase COUNT characters at the start")
@@ -90,7 +91,8 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
   app.add_option("--ext", raw.extensionMode, "Extension: " + ModeList(kExtensionModeNames))
       ->type_name("MODE")
       ->check(ModeCheck(kExtensionModeNames));
-  app.add_flag("--apply", raw.apply, "Rename the files (without it nothing on disk changes)");
+  app.add_flag("--apply", raw.apply, "Rename the files (without it nothing on disk changes)")
+      ->disable_flag_override();
   app.add_option("FOLDER", raw.folder, "The folder of MP3 files (default: the current directory)")
       ->type_name("");
   app.footer(

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
            UsageCase{{"--case", "5", "--apply"}, "'5' is not one of none | upper"},
            UsageCase{{"--ext", "MP4", "--apply"}, "'MP4' is not one of keep | MP3"},
            UsageCase{{"--apply", "--replace", "_"}, "--replace"},
+           UsageCase{{"--replace", "_", "+", "--apply=0"},
+                     "apply was given a disallowed flag override"},
            UsageCase{{"--apply", ".", "."}, "."}));
 
 TEST(CliUsage, HelpGoesToStandardOutput) {
