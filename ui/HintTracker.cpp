@@ -33,6 +33,13 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
       }
       QueueCheck();
       break;
+    case QEvent::Show:
+      // A menu's highlight also moves without input of its own, as when it opens.
+      if (auto* menu = qobject_cast<QMenu*>(watched)) {
+        connect(menu, &QMenu::hovered, this, &HintTracker::QueueCheck, Qt::UniqueConnection);
+      }
+      QueueCheck();
+      break;
     case QEvent::MouseMove:
     case QEvent::Enter:
     case QEvent::Leave:
@@ -41,7 +48,6 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Show:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
       QueueCheck();

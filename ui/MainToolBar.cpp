@@ -70,6 +70,7 @@ void MainToolBar::Arrange(ToolBarArrangement arrangement) {
     QWidget* button = widgetForAction(item.action);
     button->setFixedSize(kButtonSize);
     button->setObjectName(item.action->objectName() + "Button");
+    if (item.action->statusTip().isEmpty()) button->installEventFilter(this);
   }
   arrangement_ = std::move(arrangement);
 }
@@ -79,6 +80,16 @@ void MainToolBar::Customize() {
   connect(&dialog, &ToolBarCustomizeDialog::arrangementChanged, this,
           [this](const ToolBarArrangement& changed) { Arrange(changed); });
   prompts_.runModal(dialog);
+}
+
+// A button whose action has no hint shows no tool tip, not even its caption.
+bool MainToolBar::eventFilter(QObject* watched, QEvent* event) {
+  const auto* button = qobject_cast<QToolButton*>(watched);
+  if (event->type() == QEvent::ToolTip && button && button->defaultAction() &&
+      button->defaultAction()->statusTip().isEmpty()) {
+    return true;
+  }
+  return QToolBar::eventFilter(watched, event);
 }
 
 void MainToolBar::mouseDoubleClickEvent(QMouseEvent* event) {

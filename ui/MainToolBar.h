@@ -40,6 +40,7 @@ class MainToolBar : public QToolBar {
   void Customize();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

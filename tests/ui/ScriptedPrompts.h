@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -23,11 +24,14 @@ class ScriptedPrompts : public Prompts {
     return answer;
   }
 
-  // The dialog is shown, so that its show event runs as it does for the user, and then
-  // answered by `answerModal`; without an answer it is cancelled.
+  // The dialog is shown modally and active, as for the user, and then answered by
+  // `answerModal`; without an answer it is cancelled.
   int runModal(QDialog& dialog) override {
     modalDialogs.push_back(&dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
+    dialog.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dialog)) return QDialog::Rejected;
     const int result = answerModal ? answerModal(dialog) : QDialog::Rejected;
     dialog.hide();
     return result;
