@@ -41,7 +41,7 @@ MainActions CreateMainActions(QWidget& window) {
       {&MainActions::exit, "Exit", "File", "Выход", "Выход из программы",
        QKeySequence(Qt::ALT | Qt::Key_F4), "application-exit", QStyle::SP_DialogCloseButton},
       {&MainActions::help, "Help", "Help", "Помощь", "", QKeySequence(Qt::Key_F1), "help-contents",
-       QStyle::SP_DialogHelpButton},
+       QStyle::SP_MessageBoxQuestion},
       {&MainActions::about, "About", "Help", "О программе", "", QKeySequence(), nullptr, kNoIcon},
       {&MainActions::search, "Search", "File", "", "", QKeySequence(), nullptr, kNoIcon},
       {&MainActions::changeState, "ChangeState", "", "ChangeState", "", QKeySequence(), nullptr,
