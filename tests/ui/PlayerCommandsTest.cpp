@@ -1,0 +1,222 @@
+// The player's commands through the main window, with the real media device playing to
+// the sound server that scripts/with-audio-server.sh starts: F2, a double click on the grid
+// and Enter in the path list play; F3, F4, F7 and F8 pause, stop and jump.
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "engine/FileTable.h"
+#include "player/Mpg123Device.h"
+#include "tests/ui/MainWindowHarness.h"
+#include "ui/PlayerController.h"
+
+namespace {
+
+using velmora::kNoDeviceOpen;
+
+constexpr int kClockToleranceMs = 100;
+const QString kInitialCaption = "Чтобы воспроизвести файл, щелкните ''Воспроизведение''";
+
+std::string Fixture(const char* name) { return std::string(VELMORA_PLAYER_FIXTURES) + "/" + name; }
+
+// The main window as start-up builds it, on the real media device, over a folder that
+// holds a 6 s file, a 1.5 s file and a file that is not MP3 at all.
+struct PlayerWindow {
+  PlayerWindow() : form1(table, device, prompts) {
+    std::filesystem::copy_file(Fixture("cbr.mp3"), folder.path() + "/long.mp3");
+    std::filesystem::copy_file(Fixture("short.mp3"), folder.path() + "/short.mp3");
+    std::filesystem::copy_file(Fixture("not-mp3.mp3"), folder.path() + "/broken.mp3");
+    form1.show();
+    prompts.folderAnswers.push_back(folder.qpath());
+    form1.actions().selectDir->trigger();
+  }
+  ~PlayerWindow() {
+    std::error_code ignored;
+    std::filesystem::current_path(startFolder, ignored);
+  }
+
+  velmora::FileGrid& grid() { return *form1.findChild<velmora::FileGrid*>("StringGrid1"); }
+  velmora::PathListView& list() { return *form1.findChild<velmora::PathListView*>("ListBox1"); }
+  QLabel& panel1() { return *form1.findChild<QLabel*>("Panel1"); }
+  QProgressBar& progressBar1() { return *form1.findChild<QProgressBar*>("ProgressBar1"); }
+  QTimer& timer1() { return form1.findChild<velmora::PlayerController*>()->timer(); }
+  QString status() const { return form1.statusBar()->currentMessage(); }
+
+  // The grid row (1-based) that lists the file, and its full path.
+  int RowOf(const char* name) const {
+    for (int row = 1; row <= table.fileCount(); ++row) {
+      if (table.cell(velmora::kSourceColumn, row) == velmora::FromUtf8(name)) return row;
+    }
+    return -1;
+  }
+  QString PathOf(const char* name) const {
+    return QString::fromStdString(table.pathSlot(RowOf(name) - 1));
+  }
+  QPoint RowPoint(int row) { return grid().visualRect(grid().model()->index(row - 1, 0)).center(); }
+
+  void ClickRow(const char* name) {
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, RowPoint(RowOf(name)));
+  }
+  void Press(Qt::Key key) { QTest::keyClick(&form1, key); }
+  // One tick of Timer1, as its period ends.
+  void Tick() { QVERIFY(QMetaObject::invokeMethod(&timer1(), "timeout")); }
+
+  std::filesystem::path startFolder = std::filesystem::current_path();
+  velmora::Mp3Folder folder;
+  velmora::FileTable table;
+  velmora::Mpg123Device device;
+  velmora::ScriptedPrompts prompts;
+  velmora::TForm1 form1;
+};
+
+#define QVERIFY_NEAR(actual, expected)                  \
+  QVERIFY2(                                             \
+      qAbs((actual) - (expected)) <= kClockToleranceMs, \
+      qPrintable(QString("%1 is %2, expected about %3").arg(#actual).arg(actual).arg(expected)))
+
+}  // namespace
+
+class PlayerCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"),
+             "PULSE_SERVER is not set: run the tests through scripts/with-audio-server.sh, "
+             "which starts the sound server they play to");
+  }
+
+  void init() {
+    window_ = std::make_unique<PlayerWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(&window_->form1));
+    QCOMPARE(window_->status(), QString("Чтение завершено. Найдено файлов:3"));
+  }
+  void cleanup() { window_.reset(); }
+
+  void f2PlaysTheClickedRowAndTheDisplayFollowsEachSecond() {
+    PlayerWindow& w = *window_;
+    w.ClickRow("long.mp3");
+    QSignalSpy ticks(&w.timer1(), &QTimer::timeout);
+    w.Press(Qt::Key_F2);
+    QCOMPARE(w.status(), "Проигрываю " + w.PathOf("long.mp3"));
+    QCOMPARE(w.panel1().text(), kInitialCaption);
+    QCOMPARE(w.progressBar1().value(), 0);
+
+    w.form1.statusBar()->showMessage("a hint");
+    QVERIFY(ticks.wait(2000));
+    QVERIFY(w.panel1().text().startsWith("0:0:6 - 0:0:"));
+    QCOMPARE(w.progressBar1().maximum(), 6000);
+    QVERIFY_NEAR(w.progressBar1().value(), 1000);
+    QCOMPARE(w.status(), "->" + w.PathOf("long.mp3"));
+    QVERIFY(w.prompts.errors.empty());
+  }
+
+  void doubleClickOnTheGridAndEnterInTheListPlay() {
+    PlayerWindow& w = *window_;
+    // A double click is a press and a release, which select the row, then the double click.
+    w.ClickRow("short.mp3");
+    QTest::mouseDClick(w.grid().viewport(), Qt::LeftButton, {}, w.RowPoint(w.RowOf("short.mp3")));
+    QCOMPARE(w.status(), "Проигрываю " + w.PathOf("short.mp3"));
+    QCOMPARE(w.device.length(), 1500);
+
+    w.form1.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2);
+    w.list().SetSelection(w.RowOf("long.mp3") - 1);
+    QTest::keyClick(&w.list(), Qt::Key_Return);
+    QCOMPARE(w.status(), "Проигрываю " + w.PathOf("long.mp3"));
+    QCOMPARE(w.table.currentRow(), w.RowOf("long.mp3"));
+    QCOMPARE(w.device.length(), 6000);
+    QTest::qWait(300);
+    QVERIFY_NEAR(w.device.position(), 300);
+  }
+
+  // Playing, paused, playing, stopped, playing after a jump, ended, playing after a jump.
+  void playerKeysWalkThroughTheStates() {
+    PlayerWindow& w = *window_;
+    w.ClickRow("long.mp3");
+    w.Press(Qt::Key_F2);
+    QTest::qWait(300);
+
+    w.Press(Qt::Key_F3);
+    const std::int32_t paused = w.device.position();
+    QVERIFY(w.timer1().isActive());
+    QTest::qWait(200);
+    QCOMPARE(w.device.position(), paused);
+    w.Press(Qt::Key_F3);
+    QTest::qWait(200);
+    QVERIFY_NEAR(w.device.position(), paused + 200);
+
+    w.Press(Qt::Key_F4);
+    const std::int32_t stopped = w.device.position();
+    QVERIFY(!w.timer1().isActive());
+    w.Press(Qt::Key_F3);
+    QTest::qWait(200);
+    QCOMPARE(w.device.position(), stopped);
+
+    w.Press(Qt::Key_F8);
+    QVERIFY(w.timer1().isActive());
+    QVERIFY_NEAR(w.device.position(), stopped + 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.device.position(), 6000, 2000);
+    QVERIFY(w.timer1().isActive());
+    w.Press(Qt::Key_F3);
+    QCOMPARE(w.device.position(), 6000);
+    w.Tick();
+    QCOMPARE(w.panel1().text(), "0:0:6 - 0:0:6");
+
+    w.Press(Qt::Key_F7);
+    QTest::qWait(200);
+    QVERIFY_NEAR(w.device.position(), 1200);
+    QVERIFY(w.prompts.errors.empty());
+  }
+
+  void f2WithNoEntrySelectedDoesNothing() {
+    PlayerWindow& w = *window_;
+    QCOMPARE(w.table.pathListSelection(), -1);
+    w.Press(Qt::Key_F2);
+    QCOMPARE(w.status(), QString("Чтение завершено. Найдено файлов:3"));
+    QVERIFY(!w.timer1().isActive());
+    QVERIFY(w.prompts.errors.empty());
+  }
+
+  void unplayableFileReachesTheErrorBoxAndLeavesNothingOpen() {
+    PlayerWindow& w = *window_;
+    w.ClickRow("long.mp3");
+    w.Press(Qt::Key_F2);
+    w.ClickRow("broken.mp3");
+    w.Press(Qt::Key_F2);
+    QCOMPARE(w.prompts.errors,
+             std::vector<QString>({"The file is not an MP3 file, or it is damaged"}));
+    QCOMPARE(w.status(), "Открывается " + w.PathOf("broken.mp3"));
+    QVERIFY(!w.timer1().isActive());
+
+    for (const Qt::Key key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7, Qt::Key_F8}) w.Press(key);
+    QCOMPARE(w.prompts.errors,
+             std::vector<QString>({"The file is not an MP3 file, or it is damaged", kNoDeviceOpen,
+                                   kNoDeviceOpen, kNoDeviceOpen, kNoDeviceOpen}));
+    QCOMPARE(w.status(), "Открывается " + w.PathOf("broken.mp3"));
+    QVERIFY(!w.timer1().isActive());
+  }
+
+  void closingTheWindowClosesTheMedia() {
+    PlayerWindow& w = *window_;
+    w.ClickRow("short.mp3");
+    w.Press(Qt::Key_F2);
+    w.form1.close();
+    QVERIFY(!w.timer1().isActive());
+    QCOMPARE(w.device.position(), 0);
+    QVERIFY_THROWS_EXCEPTION(velmora::MediaError, w.device.length());
+  }
+
+ private:
+  std::unique_ptr<PlayerWindow> window_;
+};
+
+QTEST_MAIN(PlayerCommandsTest)
+#include "PlayerCommandsTest.moc"
