@@ -8,6 +8,7 @@
 #include <string>
 
 #include "player/Mpg123Device.h"
+#include "player/ServiceText.h"
 
 using velmora::MediaDevice;
 using velmora::Mpg123Device;
@@ -91,6 +92,25 @@ class Mpg123DeviceTest : public QObject {
         error);
     QCOMPARE(FailureOf([&] { device.length(); }), velmora::kNoDeviceOpen);
     QCOMPARE(device.position(), 0);
+  }
+
+  // A failure that the decoder or the sound output reports without a text of its own.
+  void failureWithoutServiceTextIsAnUnknownErrorCode_data() {
+    QTest::addColumn<QString>("serviceText");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no text") << QString() << "Unknown error code";
+    QTest::newRow("empty text") << ""
+                                << "Unknown error code";
+    QTest::newRow("a text") << "File access error."
+                            << "The file cannot be opened: File access error.";
+  }
+  void failureWithoutServiceTextIsAnUnknownErrorCode() {
+    QFETCH(QString, serviceText);
+    QFETCH(QString, text);
+    const QByteArray bytes = serviceText.toUtf8();
+    const char* service = serviceText.isNull() ? nullptr : bytes.constData();
+    QCOMPARE(QString::fromStdString(velmora::ServiceText("The file cannot be opened: ", service)),
+             text);
   }
 
   void operationNeedsOpenMedia_data() {
