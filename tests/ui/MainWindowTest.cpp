@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <filesystem>
 #include <memory>
 
 #include "engine/Reporter.h"
 #include "engine/Search.h"
 #include "tests/ui/MainWindowHarness.h"
+#include "ui/HelpViewer.h"
 
 using velmora::MainWindowHarness;
 using velmora::Mp3Folder;
@@ -223,6 +225,15 @@ class MainWindowTest : public QObject {
   void playerFailureReachesTheErrorBox() {
     window_->form1.actions().pause->trigger();
     QCOMPARE(window_->prompts.errors, Texts({"No MCI device open"}));
+  }
+
+  void helpShowsTheHelpFileBesideTheExecutable() {
+    QTest::keyClick(&window_->form1, Qt::Key_F1);
+    auto* viewer = window_->form1.findChild<velmora::HelpViewer*>();
+    QVERIFY(viewer && viewer->isVisible());
+    // The test program's folder holds no help file: the viewer says so with the path.
+    const QString expectedFile = QCoreApplication::applicationDirPath() + "/help.HLP";
+    QVERIFY(viewer->findChild<QTextBrowser*>()->toPlainText().contains(expectedFile));
   }
 
   void exitClosesTheWindow() {

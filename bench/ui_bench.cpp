@@ -1,0 +1,149 @@
+// The main window offscreen over a folder of 10000 MP3 files in memory: choosing the folder
+// until the grid holds every row and is painted, and a check-box click that recomputes
+// every new name and repaints, with the resident memory once the files are listed.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/FileTable.h"
+#include "player/Mpg123Device.h"
+#include "ui/Aboutunit.h"
+#include "ui/Mainunit.h"
+#include "ui/Nfilename.h"
+#include "ui/Prompts.h"
+
+namespace {
+
+constexpr int kFileCount = 10000;
+
+// A folder in memory with MP3 files of usual names, half of them Cyrillic, each with an
+// underscore for the replacement to change.
+class MemoryFolder {
+ public:
+  MemoryFolder() {
+    std::string pattern = "/dev/shm/velmora-ui-bench-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    for (int i = 0; i < kFileCount; ++i) {
+      const std::string number = std::to_string(100000 + i).substr(1);
+      const std::string name = i % 2 == 0 ? "Artist_Name - " + number + " Track_Title.mp3"
+                                          : "Исполнитель_" + number + " Песня.MP3";
+      std::ofstream(path_ + "/" + name, std::ios::binary) << "ID3";
+    }
+  }
+  ~MemoryFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path("/", ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Answers the picker with the folder; nothing else is asked during the measurements.
+class FolderPrompts : public velmora::Prompts {
+ public:
+  explicit FolderPrompts(QString folder) : folder_(std::move(folder)) {}
+  std::optional<QString> chooseFolder(QWidget&, const QString&) override { return folder_; }
+  int runModal(QDialog&) override { return 0; }
+  void warningBox(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+  void errorBox(QWidget*, const QString& text) override {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+  }
+
+ private:
+  QString folder_;
+};
+
+// The program's objects as start-up builds them.
+struct Program {
+  explicit Program(const QString& folder)
+      : prompts(folder), form1(table, device, prompts), form2(&form1), form3(table, &form1) {
+    form1.AttachDialogs(form2, form3);
+    form1.show();
+    QApplication::processEvents();
+  }
+  velmora::FileTable table;
+  velmora::Mpg123Device device;
+  FolderPrompts prompts;
+  velmora::TForm1 form1;
+  velmora::TForm2 form2;
+  velmora::TForm3 form3;
+};
+
+MemoryFolder* folder = nullptr;
+Program* program = nullptr;
+
+long StatusKiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+  }
+  return -1;
+}
+
+void FolderChoiceToFullGrid(benchmark::State& state) {
+  for (auto _ : state) {
+    program->form1.actions().selectDir->trigger();
+    program->form1.repaint();
+  }
+  if (program->table.pathListCount() != kFileCount) state.SkipWithError("not every file listed");
+  state.counters["rows"] = program->table.pathListCount();
+  state.counters["limit_ms"] = 150;
+}
+
+void CheckBoxClickRecomputesAndRepaints(benchmark::State& state) {
+  program->form1.actions().selectDir->trigger();
+  auto* useReplace = program->form1.findChild<QCheckBox*>("CheckBox1");
+  for (auto _ : state) {
+    useReplace->click();
+    program->form1.repaint();
+  }
+  if (program->table.cell(velmora::kNewNameColumn, kFileCount).empty()) {
+    state.SkipWithError("the last row got no new name");
+  }
+  state.counters["limit_ms"] = 60;
+}
+
+void ResidentMemoryWithAllFilesListed(benchmark::State& state) {
+  program->form1.actions().selectDir->trigger();
+  program->form1.repaint();
+  for (auto _ : state) benchmark::DoNotOptimize(StatusKiB("VmRSS:"));
+  state.counters["rss_MiB"] = StatusKiB("VmRSS:") / 1024.0;
+  state.counters["peak_rss_MiB"] = StatusKiB("VmHWM:") / 1024.0;
+  state.counters["limit_MiB"] = 80;
+}
+
+BENCHMARK(FolderChoiceToFullGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(CheckBoxClickRecomputesAndRepaints)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(ResidentMemoryWithAllFilesListed)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  MemoryFolder memoryFolder;
+  Program memoryProgram(QString::fromStdString(memoryFolder.path()));
+  folder = &memoryFolder;
+  program = &memoryProgram;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
