@@ -82,7 +82,6 @@ struct Program {
   velmora::TForm3 form3;
 };
 
-MemoryFolder* folder = nullptr;
 Program* program = nullptr;
 
 long StatusKiB(const char* field) {
@@ -140,7 +139,6 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   MemoryFolder memoryFolder;
   Program memoryProgram(QString::fromStdString(memoryFolder.path()));
-  folder = &memoryFolder;
   program = &memoryProgram;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

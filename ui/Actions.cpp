@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-struct ActionSpec {
+struct ActionDefinition {
   QAction* MainActions::*slot;
   const char* name;
   const char* category;
@@ -30,7 +30,7 @@ QIcon ThemeIcon(const char* themeName, QStyle::StandardPixmap fallback) {
 }  // namespace
 
 MainActions CreateMainActions(QWidget& window) {
-  const ActionSpec specs[] = {
+  const ActionDefinition definitions[] = {
       {&MainActions::selectDir, "SelectDir", "File", "Выбрать каталог",
        "Выбрать каталог для обработки", QKeySequence(Qt::CTRL | Qt::Key_O), "folder-open",
        QStyle::SP_DirOpenIcon},
@@ -68,18 +68,19 @@ MainActions CreateMainActions(QWidget& window) {
   };
 
   MainActions actions{};
-  for (const ActionSpec& spec : specs) {
-    auto* action = new QAction(QString::fromUtf8(spec.caption), &window);
-    action->setObjectName(QString::fromLatin1(spec.name));
-    action->setProperty("category", QString::fromLatin1(spec.category));
-    const QString hint = QString::fromUtf8(spec.hint);
+  for (const ActionDefinition& definition : definitions) {
+    auto* action = new QAction(QString::fromUtf8(definition.caption), &window);
+    action->setObjectName(QString::fromLatin1(definition.name));
+    action->setProperty("category", QString::fromLatin1(definition.category));
+    const QString hint = QString::fromUtf8(definition.hint);
     action->setStatusTip(hint);
     if (!hint.isEmpty()) action->setToolTip(hint);
-    action->setShortcut(spec.shortcut);
+    action->setShortcut(definition.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    if (spec.themeIcon) action->setIcon(ThemeIcon(spec.themeIcon, spec.fallbackIcon));
+    if (definition.themeIcon)
+      action->setIcon(ThemeIcon(definition.themeIcon, definition.fallbackIcon));
     window.addAction(action);
-    actions.*spec.slot = action;
+    actions.*definition.slot = action;
   }
   return actions;
 }
