@@ -1,6 +1,8 @@
 // The main window's commands on real temporary folders, with the window offscreen and its
 // dialogs answered through the scripted prompts.
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -142,6 +144,20 @@ class MainWindowTest : public QObject {
     QTest::keyClick(&window_->form1, Qt::Key_F5);
     QCOMPARE(window_->Column(1, 1), Texts({"ng.mp3"}));
     QCOMPARE(window_->prompts.errors.size(), std::size_t(1));
+  }
+
+  void folderChoiceShowsTheBusyCursorWhileItReads() {
+    Mp3Folder folder({"one.mp3"});
+    std::vector<int> cursorsWhileReading;
+    connect(window_->form1.statusBar(), &QStatusBar::messageChanged, this,
+            [&cursorsWhileReading](const QString& message) {
+              if (message != "Читаю директорию... Пожалуйста подождите.") return;
+              const QCursor* cursor = QApplication::overrideCursor();
+              cursorsWhileReading.push_back(cursor ? int(cursor->shape()) : -1);
+            });
+    window_->ChooseFolder(folder.qpath());
+    QCOMPARE(cursorsWhileReading, std::vector<int>({int(Qt::BusyCursor)}));
+    QVERIFY(!QApplication::overrideCursor());
   }
 
   void cancellingThePickerChangesNothing() {
