@@ -5,7 +5,11 @@ namespace {
 const Text kEmptyText;
 }
 
-FileTable::FileTable() : pathSlots_(kPathSlotCount) {}
+// Room for every row and entry a scan can fill, so that a scan allocates only the texts.
+FileTable::FileTable() : pathSlots_(kPathSlotCount) {
+  rows_.reserve(kMaxListedFiles + 2);
+  pathList_.reserve(kMaxListedFiles);
+}
 
 const Text& FileTable::cell(int column, int row) const {
   if (row < 0 || row >= writtenRowCount()) return kEmptyText;
@@ -17,7 +21,13 @@ void FileTable::setCell(int column, int row, Text text) {
     if (text.empty()) return;
     rows_.resize(static_cast<std::size_t>(row) + 1);
   }
-  rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
+  // A cell keeps its storage when it is emptied, and a later text that fits reuses it.
+  Text& target = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  if (text.size() <= target.capacity()) {
+    target.assign(text);
+  } else {
+    target.swap(text);
+  }
 }
 
 void FileTable::setRowCount(int count) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Text.h"
@@ -23,7 +24,8 @@ class FileTable {
   FileTable();
 
   const std::string& pathSlot(int k) const { return pathSlots_[k]; }
-  void setPathSlot(int k, std::string path) { pathSlots_[k] = std::move(path); }
+  // Assigning keeps the slot's storage for the next scan to reuse.
+  void setPathSlot(int k, std::string_view path) { pathSlots_[k].assign(path); }
 
   int fileCount() const { return fileCount_; }
   void setFileCount(int count) { fileCount_ = count; }

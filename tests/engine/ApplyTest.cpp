@@ -1,1 +1,322 @@
+#include "engine/Apply.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/FileTable.h"
+#include "engine/Text.h"
+#include "tests/engine/ChildProcess.h"
+#include "tests/engine/RecordingReporter.h"
+#include "tests/engine/ScratchFolder.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::Values;
+
+const std::string kRenaming = "Переименование... Пожалуйста подождите.";
+const std::string kWindows1251Name = "\xcf\xe5\xf1\xed\xff.mp3";  // "Песня.mp3"
+
+// Makes each entry: "name=content" a file, "name/" a folder.
+void MakeEntries(const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries) {
+    if (entry.back() == '/') {
+      std::filesystem::create_directory(entry);
+    } else {
+      const std::string::size_type equals = entry.find('=');
+      WriteFile(entry.substr(0, equals), entry.substr(equals + 1));
+    }
+  }
+}
+
+class ApplyTest : public ::testing::Test {
+ protected:
+  // Lists the names in this order, as a scan that met them so would, so that each row's
+  // place in the run is known.
+  void List(const std::string& folder, const std::vector<std::string>& names) {
+    table_.setFolderPrefix(folder + "/");
+    for (const std::string& name : names) {
+      const int slot = table_.fileCount();
+      table_.setPathSlot(slot, folder + "/" + name);
+      table_.setFileCount(slot + 1);
+      table_.setRowCount(slot + 2);
+      table_.setCell(kSourceColumn, slot + 1, DecodeFileName(name));
+      table_.appendPathListEntry(folder + "/" + name);
+    }
+  }
+  void List(const std::vector<std::string>& names) { List(folder_.path(), names); }
+
+  // New names by row, from row 1 on; "" leaves the row without one.
+  void SetNewNames(const std::vector<std::string>& newNames) {
+    for (std::size_t i = 0; i < newNames.size(); ++i) {
+      table_.setCell(kNewNameColumn, static_cast<int>(i) + 1, FromUtf8(newNames[i]));
+    }
+    markedRows_ = static_cast<int>(newNames.size());
+  }
+
+  // Runs Apply and takes what the hook sees: the marks of the rows given new names, the
+  // status texts and boxes so far.
+  void Run(Reporter& reporter, const RecordingReporter& record) {
+    Apply(table_, reporter, [&](const FileTable& marked) {
+      ++hookCalls_;
+      marks_.clear();
+      for (int row = 1; row <= markedRows_; ++row) {
+        marks_.push_back(ToUtf8(marked.cell(kOutcomeColumn, row)));
+      }
+      statusesAtHook_ = record.statuses;
+      warningsAtHook_ = record.warnings.size();
+    });
+  }
+  void Run() { Run(reporter_, reporter_); }
+
+  // Marks, boxes and the last status, for a run in another process.
+  std::string Summary() const {
+    std::string summary;
+    for (const std::string& mark : marks_) summary += "[" + mark + "]";
+    return summary + "|" + std::to_string(reporter_.warnings.size()) + "|" +
+           reporter_.statuses.back();
+  }
+
+  ScratchFolder folder_;
+  FileTable table_;
+  RecordingReporter reporter_;
+  int markedRows_ = 0;
+  int hookCalls_ = 0;
+  std::vector<std::string> marks_;
+  std::vector<std::string> statusesAtHook_;
+  std::size_t warningsAtHook_ = 0;
+};
+
+struct ApplyCase {
+  std::string label;
+  std::vector<std::string> entries;   // on disk before the run, see MakeEntries
+  std::vector<std::string> listed;    // the rows, in order
+  std::vector<std::string> newNames;  // by row; may reach the row after the list
+  std::vector<std::string> marks;     // column 2 by row when the renames are done
+  std::vector<std::string> after;     // FolderContents() after the run
+  int listedAfter;
+};
+
+void PrintTo(const ApplyCase& c, std::ostream* os) { *os << c.label; }
+
+class ApplyCaseTest : public ApplyTest, public ::testing::WithParamInterface<ApplyCase> {};
+
+TEST_P(ApplyCaseTest, RenamesTheRowsWithNewNamesAndReadsTheFolderAgain) {
+  const ApplyCase& c = GetParam();
+  MakeEntries(c.entries);
+  List(c.listed);
+  SetNewNames(c.newNames);
+
+  Run();
+
+  EXPECT_EQ(hookCalls_, 1);
+  EXPECT_THAT(marks_, ElementsAreArray(c.marks));
+  EXPECT_THAT(statusesAtHook_, ElementsAre(kRenaming));
+  EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
+  EXPECT_THAT(reporter_.warnings, IsEmpty());
+  EXPECT_EQ(table_.pathListCount(), c.listedAfter);
+  EXPECT_EQ(table_.fileCount(), c.listedAfter);
+  EXPECT_EQ(table_.pathListSelection(), -1);
+  for (int row = 1; row <= static_cast<int>(c.newNames.size()); ++row) {
+    EXPECT_EQ(table_.cell(kNewNameColumn, row), U"") << "row " << row;
+    EXPECT_EQ(table_.cell(kOutcomeColumn, row), U"") << "row " << row;
+  }
+}
+
+const std::string kTooLong = std::string(252, 'x') + ".mp3";  // 256 bytes
+
+INSTANTIATE_TEST_SUITE_P(
+    Apply, ApplyCaseTest,
+    Values(ApplyCase{"NoNewNames",
+                     {"a.mp3=A", "b.mp3=B"},
+                     {"a.mp3", "b.mp3"},
+                     {"", ""},
+                     {"", ""},
+                     {"a.mp3=A", "b.mp3=B"},
+                     2},
+           ApplyCase{"OneOfTwo",
+                     {"a.mp3=A", "b.mp3=B"},
+                     {"a.mp3", "b.mp3"},
+                     {"x.mp3", ""},
+                     {"1", ""},
+                     {"b.mp3=B", "x.mp3=A"},
+                     2},
+           ApplyCase{"TheSameNewNameTwice",
+                     {"a.mp3=A", "b.mp3=B"},
+                     {"a.mp3", "b.mp3"},
+                     {"x.mp3", "x.mp3"},
+                     {"1", "+"},
+                     {"b.mp3=B", "x.mp3=A"},
+                     2},
+           ApplyCase{"OntoAListedFileStillThere",
+                     {"a.mp3=A", "b.mp3=B"},
+                     {"a.mp3", "b.mp3"},
+                     {"b.mp3", "c.mp3"},
+                     {"+", "1"},
+                     {"a.mp3=A", "c.mp3=B"},
+                     2},
+           ApplyCase{"OntoAListedFileRenamedAwayEarlier",
+                     {"a.mp3=A", "b.mp3=B"},
+                     {"b.mp3", "a.mp3"},
+                     {"c.mp3", "b.mp3"},
+                     {"1", "1"},
+                     {"b.mp3=A", "c.mp3=B"},
+                     2},
+           ApplyCase{"SwappingTwoNames",
+                     {"a.mp3=A", "b.mp3=B"},
+                     {"a.mp3", "b.mp3"},
+                     {"b.mp3", "a.mp3"},
+                     {"+", "+"},
+                     {"a.mp3=A", "b.mp3=B"},
+                     2},
+           ApplyCase{"OntoAFolder",
+                     {"a.mp3=A", "album.mp3/"},
+                     {"a.mp3"},
+                     {"album.mp3"},
+                     {"+"},
+                     {"a.mp3=A", "album.mp3/"},
+                     1},
+           ApplyCase{"ANameTooLong", {"a.mp3=A"}, {"a.mp3"}, {kTooLong}, {"+"}, {"a.mp3=A"}, 1},
+           ApplyCase{"TheIdenticalName", {"a.mp3=A"}, {"a.mp3"}, {"a.mp3"}, {"1"}, {"a.mp3=A"}, 1},
+           ApplyCase{"IntoAnExistingSubfolder",
+                     {"a.mp3=A", "b.mp3=B", "sub/"},
+                     {"a.mp3", "b.mp3"},
+                     {"sub/a.mp3", ""},
+                     {"1", ""},
+                     {"b.mp3=B", "sub/", "sub/a.mp3=A"},
+                     1},
+           ApplyCase{"AWindows1251NameRewrittenAsUtf8",
+                     {kWindows1251Name + "=A"},
+                     {kWindows1251Name},
+                     {"Песня.mp3"},
+                     {"1"},
+                     {"Песня.mp3=A"},
+                     1},
+           ApplyCase{"AFileThatVanishedSinceTheScan",
+                     {"a.mp3=A", "b.mp3=B"},
+                     {"a.mp3", "gone.mp3", "b.mp3"},
+                     {"x.mp3", "y.mp3", "z.mp3"},
+                     {"1", "+", "1"},
+                     {"x.mp3=A", "z.mp3=B"},
+                     2},
+           ApplyCase{"ANewNameInTheRowAfterTheList",
+                     {"a.mp3=A"},
+                     {"a.mp3"},
+                     {"", "x.mp3"},
+                     {"", "+"},
+                     {"a.mp3=A"},
+                     1}),
+    [](const ::testing::TestParamInfo<ApplyCase>& info) { return info.param.label; });
+
+TEST_F(ApplyTest, ReportsEachStepInTheStatusLine) {
+  MakeEntries({"a.mp3=A", "b.mp3=B"});
+  List({"a.mp3", "b.mp3"});
+  SetNewNames({"c.mp3"});
+  Run();
+  EXPECT_THAT(reporter_.statuses, ElementsAre(kRenaming, "Очистка списка...", "Список очищен.",
+                                              "Читаю директорию... Пожалуйста подождите.",
+                                              "Чтение завершено. Найдено файлов:2"));
+  EXPECT_THAT(reporter_.errors, IsEmpty());
+}
+
+// Fails on its first status text with a known error code: the only way to raise an error
+// inside the rename loop on demand (it stands for memory running out).
+class FailingReporter : public RecordingReporter {
+ public:
+  void status(const std::string& text) override {
+    RecordingReporter::status(text);
+    if (statuses.size() == 1) {
+      errno = EIO;
+      throw std::runtime_error("status line refused");
+    }
+  }
+};
+
+TEST_F(ApplyTest, AnErrorSkipsTheRenamesShowsTheWarningBoxAndStillReadsTheFolder) {
+  MakeEntries({kWindows1251Name + "=A", "b.mp3=B"});
+  List({kWindows1251Name, "b.mp3"});
+  SetNewNames({"x.mp3", "y.mp3"});
+  FailingReporter reporter;
+
+  Run(reporter, reporter);
+
+  EXPECT_THAT(reporter.warnings, ElementsAre("Произошла ошибка при обработке файла  " +
+                                             folder_.path() + "/Песня.mp3\nНомер ошибки:5"));
+  EXPECT_THAT(marks_, ElementsAre("", ""));
+  EXPECT_EQ(warningsAtHook_, 0u);
+  EXPECT_THAT(FolderContents(), ElementsAre("b.mp3=B", kWindows1251Name + "=A"));
+  EXPECT_THAT(reporter.statuses, ElementsAre(kRenaming, "Очистка списка...", "Список очищен.",
+                                             "Читаю директорию... Пожалуйста подождите.",
+                                             "Чтение завершено. Найдено файлов:2"));
+  EXPECT_EQ(table_.pathListCount(), 2);
+}
+
+TEST_F(ApplyTest, AFolderMovedAwayBeforeApplyingKeepsItsFilesAndIsReadAgainWhereItIs) {
+  std::filesystem::create_directory("album");
+  const std::string album = folder_.pathOf("album");
+  const std::string moved = folder_.pathOf("moved");
+  ASSERT_EQ(chdir(album.c_str()), 0);
+  MakeEntries({"a.mp3=A", "b.mp3=B"});
+  List(album, {"a.mp3", "b.mp3"});
+  SetNewNames({"x.mp3", "y.mp3"});
+  std::filesystem::rename(album, moved);
+
+  Run();
+
+  EXPECT_THAT(marks_, ElementsAre("+", "+"));
+  EXPECT_THAT(FolderContents(moved), ElementsAre("a.mp3=A", "b.mp3=B"));
+  EXPECT_EQ(table_.folderPrefix(), moved + "/");
+  EXPECT_EQ(table_.pathListCount(), 2);
+  EXPECT_THAT(reporter_.warnings, IsEmpty());
+}
+
+TEST_F(ApplyTest, AFolderRemovedBeforeApplyingListsNothingAfterwards) {
+  std::filesystem::create_directory("album");
+  const std::string album = folder_.pathOf("album");
+  ASSERT_EQ(chdir(album.c_str()), 0);
+  MakeEntries({"a.mp3=A"});
+  List(album, {"a.mp3"});
+  SetNewNames({"x.mp3"});
+  std::filesystem::remove_all(album);
+
+  Run();
+
+  EXPECT_THAT(marks_, ElementsAre("+"));
+  EXPECT_EQ(table_.fileCount(), 0);
+  EXPECT_EQ(table_.pathListCount(), 0);
+  EXPECT_EQ(table_.folderPrefix(), "");
+  EXPECT_EQ(reporter_.statuses.back(), "Чтение завершено. Найдено файлов:0");
+  EXPECT_THAT(reporter_.warnings, IsEmpty());
+  EXPECT_THAT(FolderContents(folder_.path()), IsEmpty());
+}
+
+TEST_F(ApplyTest, InAFolderWithoutWritePermissionTheRenameIsRefusedQuietly) {
+  MakeEntries({"a.mp3=A"});
+  List({"a.mp3"});
+  SetNewNames({"b.mp3"});
+  namespace fs = std::filesystem;
+  fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+
+  const std::optional<std::string> outcome = RunUnprivileged([this] {
+    Run();
+    return Summary();
+  });
+  if (!outcome) GTEST_SKIP() << "could not run without privileges";
+  EXPECT_EQ(*outcome, "[+]|0|Чтение завершено. Найдено файлов:1");
+  EXPECT_THAT(FolderContents(), ElementsAre("a.mp3=A"));
+}
+
+}  // namespace
+}  // namespace velmora

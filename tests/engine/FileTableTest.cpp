@@ -1,1 +1,175 @@
+#include "engine/FileTable.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Clear.h"
+#include "engine/Text.h"
+#include "tests/engine/RecordingReporter.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Values;
+
+TEST(FileTableTest, StartsEmptyWithTenRowsAndTheFirstDataRowCurrent) {
+  const FileTable table;
+  EXPECT_EQ(table.rowCount(), 10);
+  EXPECT_EQ(table.currentRow(), 1);
+  EXPECT_EQ(table.fileCount(), 0);
+  EXPECT_EQ(table.folderPrefix(), "");
+  EXPECT_EQ(table.pathSlot(0), "");
+  EXPECT_EQ(table.pathSlot(10000), "");
+  EXPECT_EQ(table.pathListCount(), 0);
+  EXPECT_EQ(table.pathListSelection(), -1);
+  EXPECT_EQ(table.cell(kSourceColumn, 1), U"");
+  EXPECT_EQ(table.cell(kOutcomeColumn, 20000), U"");
+}
+
+TEST(FileTableTest, CellsBeyondTheRowCountKeepTheirTextsWhateverTheRowCount) {
+  FileTable table;
+  table.setCell(kNewNameColumn, 15, U"позже.mp3");
+  table.setCell(kOutcomeColumn, 3, U"+");
+  EXPECT_EQ(table.cell(kNewNameColumn, 15), U"позже.mp3");
+  EXPECT_EQ(table.cell(kSourceColumn, 15), U"");
+
+  table.setRowCount(2);
+  EXPECT_EQ(table.cell(kOutcomeColumn, 3), U"+");
+  table.setRowCount(20);
+  EXPECT_EQ(table.cell(kNewNameColumn, 15), U"позже.mp3");
+  EXPECT_EQ(table.cell(kOutcomeColumn, 3), U"+");
+}
+
+TEST(FileTableTest, ClearingThePathListResetsItsSelection) {
+  FileTable table;
+  table.appendPathListEntry("/music/a.mp3");
+  table.appendPathListEntry("/music/b.mp3");
+  table.setPathListSelection(1);
+  table.clearPathList();
+  EXPECT_EQ(table.pathListCount(), 0);
+  EXPECT_EQ(table.pathListSelection(), -1);
+}
+
+struct RowCountCase {
+  int currentRow;
+  int newRowCount;
+  int expectedCurrentRow;
+};
+
+class RowCountTest : public ::testing::TestWithParam<RowCountCase> {};
+
+TEST_P(RowCountTest, MovesTheCurrentRowOnlyWhenItFallsOutOfTheRows) {
+  FileTable table;
+  table.setRowCount(10);
+  table.setCurrentRow(GetParam().currentRow);
+  table.setRowCount(GetParam().newRowCount);
+  EXPECT_EQ(table.rowCount(), GetParam().newRowCount);
+  EXPECT_EQ(table.currentRow(), GetParam().expectedCurrentRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileTable, RowCountTest,
+                         Values(RowCountCase{9, 2, 1}, RowCountCase{9, 9, 8},
+                                RowCountCase{9, 10, 9}, RowCountCase{9, 400, 9},
+                                RowCountCase{1, 2, 1}, RowCountCase{5, 5, 4}));
+
+TEST(FileTableTest, GrowingTheRowCountAgainLeavesTheMovedCurrentRow) {
+  FileTable table;
+  table.setCurrentRow(9);
+  table.setRowCount(2);
+  table.setRowCount(10);
+  EXPECT_EQ(table.currentRow(), 1);
+}
+
+class ClearTest : public ::testing::Test {
+ protected:
+  // Fills `count` rows, slots and path-list entries as a scan would, plus every column.
+  void Fill(int count) {
+    table_.setFolderPrefix("/music/");
+    for (int k = 0; k < count; ++k) {
+      const std::string name = "track" + std::to_string(k) + ".mp3";
+      table_.setPathSlot(k, "/music/" + name);
+      table_.setCell(kSourceColumn, k + 1, FromUtf8(name));
+      table_.setCell(kNewNameColumn, k + 1, U"new.mp3");
+      table_.setCell(kOutcomeColumn, k + 1, U"1");
+      table_.appendPathListEntry("/music/" + name);
+    }
+    table_.setFileCount(count);
+    table_.setRowCount(count + 1);
+  }
+
+  FileTable table_;
+  RecordingReporter reporter_;
+};
+
+TEST_F(ClearTest, OnAnEmptyListEmptiesSlotZeroAndRowOneOnly) {
+  table_.setPathSlot(0, "/music/left.mp3");
+  table_.setPathSlot(1, "/music/other.mp3");
+  table_.setCell(kSourceColumn, 1, U"left.mp3");
+  table_.setCell(kNewNameColumn, 1, U"new.mp3");
+  table_.setCell(kOutcomeColumn, 1, U"+");
+  table_.setCell(kNewNameColumn, 2, U"kept.mp3");
+  table_.setFileCount(7);
+
+  Clear(table_, reporter_);
+
+  EXPECT_EQ(table_.pathSlot(0), "");
+  EXPECT_EQ(table_.cell(kSourceColumn, 1), U"");
+  EXPECT_EQ(table_.cell(kNewNameColumn, 1), U"");
+  EXPECT_EQ(table_.cell(kOutcomeColumn, 1), U"");
+  EXPECT_EQ(table_.fileCount(), 0);
+  EXPECT_EQ(table_.pathSlot(1), "/music/other.mp3");
+  EXPECT_EQ(table_.cell(kNewNameColumn, 2), U"kept.mp3");
+  EXPECT_THAT(reporter_.statuses, ElementsAre("Очистка списка...", "Список очищен."));
+  EXPECT_TRUE(reporter_.warnings.empty());
+}
+
+TEST_F(ClearTest, EmptiesOneRowBeyondTheListAndKeepsListRowCountAndSelection) {
+  Fill(3);
+  table_.setPathSlot(3, "/music/beyond.mp3");
+  table_.setCell(kNewNameColumn, 4, U"by hand.mp3");
+  table_.setPathSlot(4, "/music/further.mp3");
+  table_.setCell(kNewNameColumn, 5, U"further.mp3");
+  table_.setCurrentRow(2);
+  table_.setPathListSelection(1);
+
+  Clear(table_, reporter_);
+
+  for (int k = 0; k <= 3; ++k) {
+    EXPECT_EQ(table_.pathSlot(k), "") << "slot " << k;
+    for (int column : {kSourceColumn, kNewNameColumn, kOutcomeColumn}) {
+      EXPECT_EQ(table_.cell(column, k + 1), U"") << "row " << k + 1 << " column " << column;
+    }
+  }
+  EXPECT_EQ(table_.pathSlot(4), "/music/further.mp3");
+  EXPECT_EQ(table_.cell(kNewNameColumn, 5), U"further.mp3");
+  EXPECT_EQ(table_.fileCount(), 0);
+  EXPECT_EQ(table_.pathListCount(), 3);
+  EXPECT_EQ(table_.pathListEntry(2), "/music/track2.mp3");
+  EXPECT_EQ(table_.pathListSelection(), 1);
+  EXPECT_EQ(table_.rowCount(), 4);
+  EXPECT_EQ(table_.currentRow(), 2);
+  EXPECT_EQ(table_.folderPrefix(), "/music/");
+}
+
+TEST_F(ClearTest, AfterAScanAtTheLimitEmptiesTheSlotBeyondTheRows) {
+  Fill(10000);
+  table_.setPathSlot(10000, "/music/the 10001st.mp3");
+  table_.setFileCount(10001);
+
+  Clear(table_, reporter_);
+
+  EXPECT_EQ(table_.pathSlot(0), "");
+  EXPECT_EQ(table_.pathSlot(9999), "");
+  EXPECT_EQ(table_.pathSlot(10000), "");
+  EXPECT_EQ(table_.cell(kSourceColumn, 10000), U"");
+  EXPECT_EQ(table_.cell(kOutcomeColumn, 10000), U"");
+  EXPECT_EQ(table_.fileCount(), 0);
+  EXPECT_EQ(table_.pathListCount(), 10000);
+  EXPECT_EQ(table_.rowCount(), 10001);
+}
+
+}  // namespace
+}  // namespace velmora

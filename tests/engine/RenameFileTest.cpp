@@ -1,1 +1,296 @@
+#include "engine/RenameFile.h"
+
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/ChildProcess.h"
+#include "tests/engine/ScratchFolder.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::Values;
+
+enum class Kind { kFile, kFolder, kSymlink, kHardLink };
+
+// A folder entry made before the rename; `content` is the file's text, the link's target,
+// or the name a hard link shares its file with.
+struct Entry {
+  std::string name;
+  Kind kind;
+  std::string content;
+};
+
+struct RenameCase {
+  std::string label;
+  std::vector<Entry> before;
+  std::string from;
+  std::string to;
+  bool renamed;
+  int errorCode;
+  std::vector<std::string> after;  // FolderContents() once the rename is done
+};
+
+void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.label; }
+
+void Make(const Entry& entry) {
+  namespace fs = std::filesystem;
+  switch (entry.kind) {
+    case Kind::kFile:
+      WriteFile(entry.name, entry.content);
+      break;
+    case Kind::kFolder:
+      fs::create_directory(entry.name);
+      break;
+    case Kind::kSymlink:
+      fs::create_symlink(entry.content, entry.name);
+      break;
+    case Kind::kHardLink:
+      fs::create_hard_link(entry.content, entry.name);
+      break;
+  }
+}
+
+class RenameNoReplaceTest : public ::testing::TestWithParam<RenameCase> {
+ protected:
+  ScratchFolder folder_;
+};
+
+TEST_P(RenameNoReplaceTest, RenamesOrRefusesWithoutLosingAnyFile) {
+  const RenameCase& c = GetParam();
+  for (const Entry& entry : c.before) Make(entry);
+
+  const RenameResult result = RenameNoReplace(folder_.pathOf(c.from), folder_.pathOf(c.to));
+
+  EXPECT_EQ(result.renamed, c.renamed);
+  EXPECT_EQ(result.errorCode, c.errorCode);
+  EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
+}
+
+const std::string kLongest = std::string(251, 'x') + ".mp3";      // 255 bytes
+const std::string kWindows1251Name = "\xcf\xe5\xf1\xed\xff.mp3";  // "Песня.mp3"
+
+INSTANTIATE_TEST_SUITE_P(
+    RenameFile, RenameNoReplaceTest,
+    Values(
+        RenameCase{
+            "ToAFreeName", {{"a.mp3", Kind::kFile, "A"}}, "a.mp3", "b.mp3", true, 0, {"b.mp3=A"}},
+        RenameCase{"OntoAnExistingFile",
+                   {{"a.mp3", Kind::kFile, "A"}, {"b.mp3", Kind::kFile, "B"}},
+                   "a.mp3",
+                   "b.mp3",
+                   false,
+                   EEXIST,
+                   {"a.mp3=A", "b.mp3=B"}},
+        RenameCase{"OntoAFolder",
+                   {{"a.mp3", Kind::kFile, "A"}, {"album.mp3", Kind::kFolder, ""}},
+                   "a.mp3",
+                   "album.mp3",
+                   false,
+                   EEXIST,
+                   {"a.mp3=A", "album.mp3/"}},
+        RenameCase{"OntoADanglingLink",
+                   {{"a.mp3", Kind::kFile, "A"}, {"b.mp3", Kind::kSymlink, "missing"}},
+                   "a.mp3",
+                   "b.mp3",
+                   false,
+                   EEXIST,
+                   {"a.mp3=A", "b.mp3->missing"}},
+        // The same file under the target name: the in-place path runs, its second step is
+        // refused and the file takes its old name back.
+        RenameCase{"OntoAHardLinkOfItself",
+                   {{"a.mp3", Kind::kFile, "A"}, {"b.mp3", Kind::kHardLink, "a.mp3"}},
+                   "a.mp3",
+                   "b.mp3",
+                   false,
+                   EEXIST,
+                   {"a.mp3=A", "b.mp3=A"}},
+        RenameCase{"ToTheIdenticalName",
+                   {{"a.mp3", Kind::kFile, "A"}},
+                   "a.mp3",
+                   "a.mp3",
+                   true,
+                   0,
+                   {"a.mp3=A"}},
+        RenameCase{"AMissingFileToItsOwnName", {}, "a.mp3", "a.mp3", false, ENOENT, {}},
+        RenameCase{"AMissingFile",
+                   {{"b.mp3", Kind::kFile, "B"}},
+                   "a.mp3",
+                   "c.mp3",
+                   false,
+                   ENOENT,
+                   {"b.mp3=B"}},
+        RenameCase{"ToANameTooLong",
+                   {{"a.mp3", Kind::kFile, "A"}},
+                   "a.mp3",
+                   "x" + kLongest,
+                   false,
+                   ENAMETOOLONG,
+                   {"a.mp3=A"}},
+        RenameCase{"ToTheLongestName",
+                   {{"a.mp3", Kind::kFile, "A"}},
+                   "a.mp3",
+                   kLongest,
+                   true,
+                   0,
+                   {kLongest + "=A"}},
+        RenameCase{"IntoAnExistingSubfolder",
+                   {{"a.mp3", Kind::kFile, "A"}, {"sub", Kind::kFolder, ""}},
+                   "a.mp3",
+                   "sub/b.mp3",
+                   true,
+                   0,
+                   {"sub/", "sub/b.mp3=A"}},
+        RenameCase{"IntoAMissingSubfolder",
+                   {{"a.mp3", Kind::kFile, "A"}},
+                   "a.mp3",
+                   "sub/b.mp3",
+                   false,
+                   ENOENT,
+                   {"a.mp3=A"}},
+        RenameCase{"ALinkRenamesTheLinkItself",
+                   {{"t.bin", Kind::kFile, "T"}, {"l.mp3", Kind::kSymlink, "t.bin"}},
+                   "l.mp3",
+                   "m.mp3",
+                   true,
+                   0,
+                   {"m.mp3->t.bin", "t.bin=T"}},
+        RenameCase{"AWindows1251NameToUtf8",
+                   {{kWindows1251Name, Kind::kFile, "A"}},
+                   kWindows1251Name,
+                   "Песня.mp3",
+                   true,
+                   0,
+                   {"Песня.mp3=A"}}),
+    [](const ::testing::TestParamInfo<RenameCase>& info) { return info.param.label; });
+
+// Where the file system lacks the no-replace flag (EINVAL) or the kernel lacks the call
+// (ENOSYS), the rename goes through a new link; where links fail too, it is refused.
+struct FallbackCase {
+  std::string label;
+  int renameError;
+  bool linksFail;
+  std::vector<Entry> before;
+  std::string to;
+  std::string outcome;  // "renamed errno" as the child reports it
+  std::vector<std::string> after;
+};
+
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.label; }
+
+class FallbackTest : public ::testing::TestWithParam<FallbackCase> {
+ protected:
+  ScratchFolder folder_;
+};
+
+TEST_P(FallbackTest, NeverReplacesAFileWithoutTheNoReplaceRename) {
+  if (!CanFailSyscalls()) GTEST_SKIP() << "no seccomp architecture known for this machine";
+  const FallbackCase& c = GetParam();
+  for (const Entry& entry : c.before) Make(entry);
+  std::vector<FailingSyscall> failing = {{SYS_renameat2, c.renameError}};
+  if (c.linksFail) {
+    failing.push_back({SYS_linkat, EPERM});
+#ifdef SYS_link
+    failing.push_back({SYS_link, EPERM});
+#endif
+  }
+
+  const std::optional<std::string> outcome = RunWithFailingSyscalls(failing, [&] {
+    const RenameResult result = RenameNoReplace(folder_.pathOf("a.mp3"), folder_.pathOf(c.to));
+    return std::to_string(result.renamed) + " " + std::to_string(result.errorCode);
+  });
+
+  ASSERT_TRUE(outcome.has_value()) << "the child could not run with the filter";
+  EXPECT_EQ(*outcome, c.outcome);
+  EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenameFile, FallbackTest,
+    Values(FallbackCase{"WithoutTheFlagToAFreeName",
+                        EINVAL,
+                        false,
+                        {{"a.mp3", Kind::kFile, "A"}},
+                        "b.mp3",
+                        "1 0",
+                        {"b.mp3=A"}},
+           FallbackCase{"WithoutTheFlagOntoAnExistingFile",
+                        EINVAL,
+                        false,
+                        {{"a.mp3", Kind::kFile, "A"}, {"b.mp3", Kind::kFile, "B"}},
+                        "b.mp3",
+                        "0 17",
+                        {"a.mp3=A", "b.mp3=B"}},
+           FallbackCase{"WithoutTheCallToAFreeName",
+                        ENOSYS,
+                        false,
+                        {{"a.mp3", Kind::kFile, "A"}},
+                        "b.mp3",
+                        "1 0",
+                        {"b.mp3=A"}},
+           FallbackCase{"WithoutTheCallOntoAFolder",
+                        ENOSYS,
+                        false,
+                        {{"a.mp3", Kind::kFile, "A"}, {"album.mp3", Kind::kFolder, ""}},
+                        "album.mp3",
+                        "0 17",
+                        {"a.mp3=A", "album.mp3/"}},
+           FallbackCase{"WithoutLinksEither",
+                        EINVAL,
+                        true,
+                        {{"a.mp3", Kind::kFile, "A"}},
+                        "b.mp3",
+                        "0 1",
+                        {"a.mp3=A"}}),
+    [](const ::testing::TestParamInfo<FallbackCase>& info) { return info.param.label; });
+
+TEST(RenameFileTest, ARenameToTheIdenticalNameTouchesNothing) {
+  const ScratchFolder folder;
+  WriteFile("a.mp3", "A");
+  struct stat fileBefore {};
+  struct stat folderBefore {};
+  ASSERT_EQ(lstat("a.mp3", &fileBefore), 0);
+  ASSERT_EQ(lstat(".", &folderBefore), 0);
+
+  EXPECT_TRUE(RenameNoReplace(folder.pathOf("a.mp3"), folder.pathOf("a.mp3")).renamed);
+
+  struct stat fileAfter {};
+  struct stat folderAfter {};
+  ASSERT_EQ(lstat("a.mp3", &fileAfter), 0);
+  ASSERT_EQ(lstat(".", &folderAfter), 0);
+  EXPECT_EQ(fileAfter.st_ino, fileBefore.st_ino);
+  EXPECT_EQ(fileAfter.st_ctim.tv_sec, fileBefore.st_ctim.tv_sec);
+  EXPECT_EQ(fileAfter.st_ctim.tv_nsec, fileBefore.st_ctim.tv_nsec);
+  EXPECT_EQ(folderAfter.st_mtim.tv_nsec, folderBefore.st_mtim.tv_nsec);
+  EXPECT_EQ(folderAfter.st_mtim.tv_sec, folderBefore.st_mtim.tv_sec);
+}
+
+TEST(RenameFileTest, InAFolderWithoutWritePermissionTheRenameIsRefused) {
+  const ScratchFolder folder;
+  WriteFile("a.mp3", "A");
+  std::filesystem::permissions(
+      folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  const std::optional<std::string> outcome = RunUnprivileged([&folder] {
+    const RenameResult result = RenameNoReplace(folder.pathOf("a.mp3"), folder.pathOf("b.mp3"));
+    return std::to_string(result.renamed) + " " + std::to_string(result.errorCode);
+  });
+  if (!outcome) GTEST_SKIP() << "could not run without privileges";
+  EXPECT_EQ(*outcome, "0 " + std::to_string(EACCES));
+  EXPECT_THAT(FolderContents(), ElementsAre("a.mp3=A"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,1 +1,311 @@
+#include "engine/Search.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Clear.h"
+#include "engine/FileTable.h"
+#include "engine/Text.h"
+#include "tests/engine/ChildProcess.h"
+#include "tests/engine/RecordingReporter.h"
+#include "tests/engine/ScratchFolder.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+using ::testing::Values;
+
+const std::string kReading = "Читаю директорию... Пожалуйста подождите.";
+const std::string kFailure = "Произошла ошибка при поиске файлов для обработки";
+
+class SearchTest : public ::testing::Test {
+ protected:
+  // The folder choice's sequence: Clear, an emptied path list, Search.
+  void Scan() {
+    Clear(table_, reporter_);
+    table_.clearPathList();
+    reporter_ = RecordingReporter();
+    Search(table_, reporter_);
+  }
+
+  std::vector<std::string> SourceNames() const {
+    std::vector<std::string> names;
+    for (int row = 1; row <= table_.pathListCount(); ++row) {
+      names.push_back(ToUtf8(table_.cell(kSourceColumn, row)));
+    }
+    return names;
+  }
+
+  ScratchFolder folder_;
+  FileTable table_;
+  RecordingReporter reporter_;
+};
+
+enum class EntryKind {
+  kRegular,
+  kReadOnly,
+  kDirectory,
+  kFifo,
+  kSocket,
+  kBrokenLink,
+  kLinkToRegular,
+  kLinkToDirectory
+};
+
+struct ListingCase {
+  std::string name;
+  EntryKind kind;
+  bool listed;
+};
+
+void PrintTo(const ListingCase& c, std::ostream* os) {
+  *os << "<" << c.name << "> of kind " << static_cast<int>(c.kind);
+}
+
+void MakeEntry(const std::string& name, EntryKind kind) {
+  namespace fs = std::filesystem;
+  switch (kind) {
+    case EntryKind::kRegular:
+      WriteFile(name, "mp3 data");
+      break;
+    case EntryKind::kReadOnly:
+      WriteFile(name, "mp3 data");
+      fs::permissions(name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      break;
+    case EntryKind::kDirectory:
+      fs::create_directory(name);
+      break;
+    case EntryKind::kFifo:
+      ASSERT_EQ(mkfifo(name.c_str(), 0644), 0);
+      break;
+    case EntryKind::kSocket:
+      MakeSocket(name);
+      break;
+    case EntryKind::kBrokenLink:
+      fs::create_symlink("missing.mp3", name);
+      break;
+    case EntryKind::kLinkToRegular:
+      WriteFile("target.bin", "mp3 data");
+      fs::create_symlink("target.bin", name);
+      break;
+    case EntryKind::kLinkToDirectory:
+      fs::create_directory("folder.bin");
+      fs::create_symlink("folder.bin", name);
+      break;
+  }
+}
+
+class ListingTest : public SearchTest, public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(ListingTest, ListsOnlyRegularVisibleFilesWhoseExtensionReadsMp3) {
+  MakeEntry(GetParam().name, GetParam().kind);
+  Scan();
+  if (GetParam().listed) {
+    EXPECT_THAT(SourceNames(), ElementsAre(GetParam().name));
+    EXPECT_EQ(table_.fileCount(), 1);
+    EXPECT_EQ(table_.pathSlot(0), folder_.pathOf(GetParam().name));
+    EXPECT_EQ(table_.rowCount(), 2);
+  } else {
+    EXPECT_THAT(SourceNames(), IsEmpty());
+    EXPECT_EQ(table_.fileCount(), 0);
+    EXPECT_EQ(table_.pathSlot(0), "");
+    EXPECT_EQ(table_.rowCount(), 10);
+  }
+  EXPECT_THAT(reporter_.warnings, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, ListingTest,
+                         Values(ListingCase{"song.mp3", EntryKind::kRegular, true},
+                                ListingCase{"song.MP3", EntryKind::kRegular, true},
+                                ListingCase{"song.Mp3", EntryKind::kRegular, true},
+                                ListingCase{"альбом.tar.mP3", EntryKind::kRegular, true},
+                                ListingCase{"mp3", EntryKind::kRegular, true},
+                                ListingCase{"x.mp3", EntryKind::kReadOnly, true},
+                                ListingCase{"x.mp3", EntryKind::kLinkToRegular, true},
+                                ListingCase{"song.mp3.bak", EntryKind::kRegular, false},
+                                ListingCase{"song.mp", EntryKind::kRegular, false},
+                                ListingCase{"mp3song", EntryKind::kRegular, false},
+                                ListingCase{"song.", EntryKind::kRegular, false},
+                                ListingCase{"song.mp3 ", EntryKind::kRegular, false},
+                                ListingCase{"песня.МР3", EntryKind::kRegular,
+                                            false},  // Cyrillic look-alikes
+                                ListingCase{".mp3", EntryKind::kRegular, false},       // hidden
+                                ListingCase{".song.mp3", EntryKind::kRegular, false},  // hidden
+                                ListingCase{"album.mp3", EntryKind::kDirectory, false},
+                                ListingCase{"x.mp3", EntryKind::kFifo, false},
+                                ListingCase{"x.mp3", EntryKind::kSocket, false},
+                                ListingCase{"x.mp3", EntryKind::kBrokenLink, false},
+                                ListingCase{"x.mp3", EntryKind::kLinkToDirectory, false}));
+
+TEST_F(SearchTest, RecordsFullPathsInSlotsAndPathListInStepWithTheRows) {
+  WriteFile("b.mp3");
+  WriteFile("a.MP3");
+  WriteFile("notes.txt");
+  WriteFile("c.mp3");
+  Scan();
+
+  EXPECT_THAT(SourceNames(), UnorderedElementsAre("a.MP3", "b.mp3", "c.mp3"));
+  EXPECT_EQ(table_.folderPrefix(), folder_.path() + "/");
+  ASSERT_EQ(table_.pathListCount(), 3);
+  for (int k = 0; k < 3; ++k) {
+    const std::string name = ToUtf8(table_.cell(kSourceColumn, k + 1));
+    EXPECT_EQ(table_.pathSlot(k), folder_.pathOf(name));
+    EXPECT_EQ(table_.pathListEntry(k), folder_.pathOf(name));
+  }
+  EXPECT_EQ(table_.pathSlot(3), "");
+  EXPECT_EQ(table_.fileCount(), 3);
+  EXPECT_EQ(table_.rowCount(), 4);
+  EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:3"));
+}
+
+TEST_F(SearchTest, ShowsUtf8AndWindows1251NamesDecodedAndKeepsTheirBytesInPaths) {
+  const std::string utf8Name = "Песня.mp3";
+  const std::string windows1251Name = "\xcf\xe5\xf1\xed\xff 2.mp3";  // "Песня 2.mp3"
+  WriteFile(utf8Name);
+  WriteFile(windows1251Name);
+  Scan();
+
+  ASSERT_EQ(table_.pathListCount(), 2);
+  const int windows1251Row = table_.pathSlot(0) == folder_.pathOf(windows1251Name) ? 1 : 2;
+  const int utf8Row = 3 - windows1251Row;
+  EXPECT_EQ(table_.cell(kSourceColumn, windows1251Row), U"Песня 2.mp3");
+  EXPECT_EQ(table_.cell(kSourceColumn, utf8Row), U"Песня.mp3");
+  EXPECT_EQ(table_.pathSlot(windows1251Row - 1), folder_.pathOf(windows1251Name));
+  EXPECT_EQ(table_.pathListEntry(windows1251Row - 1), folder_.pathOf(windows1251Name));
+  EXPECT_EQ(table_.pathSlot(utf8Row - 1), folder_.pathOf(utf8Name));
+}
+
+TEST_F(SearchTest, AScanWithoutFilesLeavesTheRowCountAsItWas) {
+  WriteFile("cover.jpg");
+  Scan();
+  EXPECT_EQ(table_.rowCount(), 10);
+  EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:0"));
+
+  table_.setRowCount(4);
+  Scan();
+  EXPECT_EQ(table_.rowCount(), 4);
+}
+
+TEST_F(SearchTest, TheFirstListedFileSetsTheRowCountWhichMovesTheCurrentRow) {
+  table_.setCurrentRow(9);
+  WriteFile("1.mp3");
+  WriteFile("2.mp3");
+  WriteFile("3.mp3");
+  Scan();
+  EXPECT_EQ(table_.rowCount(), 4);
+  EXPECT_EQ(table_.currentRow(), 1);
+}
+
+TEST_F(SearchTest, ANewNameWrittenBelowTheListSurvivesClearAndMeetsTheFileListedThere) {
+  table_.setCell(kNewNameColumn, 3, U"заранее.mp3");
+  WriteFile("1.mp3");
+  WriteFile("2.mp3");
+  WriteFile("3.mp3");
+  Scan();
+  EXPECT_EQ(table_.cell(kNewNameColumn, 3), U"заранее.mp3");
+  EXPECT_EQ(table_.cell(kNewNameColumn, 2), U"");
+}
+
+TEST_F(SearchTest, InTheRootFolderThePrefixHasTwoSeparators) {
+  ASSERT_EQ(chdir("/"), 0);
+  Scan();
+  EXPECT_EQ(table_.folderPrefix(), "//");
+  for (int k = 0; k < table_.pathListCount(); ++k) {
+    EXPECT_EQ(table_.pathListEntry(k).substr(0, 2), "//");
+  }
+}
+
+TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
+  for (int i = 0; i < 10001; ++i) WriteFile(std::to_string(i) + ".mp3");
+  Scan();
+
+  EXPECT_EQ(table_.pathListCount(), 10000);
+  EXPECT_EQ(table_.fileCount(), 10001);
+  EXPECT_EQ(table_.rowCount(), 10001);
+  EXPECT_EQ(table_.cell(kSourceColumn, 10001), U"");
+  EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:10001"));
+
+  std::vector<std::string> slots;
+  for (int k = 0; k <= 10000; ++k) slots.push_back(table_.pathSlot(k));
+  std::vector<std::string> listed;
+  for (int k = 0; k < 10000; ++k) listed.push_back(table_.pathListEntry(k));
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), slots[10000]), listed.end());
+  std::sort(slots.begin(), slots.end());
+  EXPECT_EQ(std::unique(slots.begin(), slots.end()), slots.end()) << "each slot a file of its own";
+  EXPECT_EQ(slots.front().substr(0, folder_.path().size() + 1), folder_.path() + "/");
+
+  // A further scan without Clear finds every slot taken and writes nothing.
+  Search(table_, reporter_);
+  EXPECT_EQ(table_.fileCount(), 10001);
+  EXPECT_EQ(table_.pathListCount(), 10000);
+
+  Clear(table_, reporter_);
+  EXPECT_EQ(table_.pathSlot(10000), "");
+  EXPECT_EQ(table_.cell(kSourceColumn, 10000), U"");
+}
+
+TEST_F(SearchTest, AFolderRemovedWhileCurrentListsNothingAndIsNoFailure) {
+  WriteFile("song.mp3");
+  ASSERT_EQ(chdir("/"), 0);
+  const std::string removed = folder_.path() + "/gone";
+  std::filesystem::create_directory(removed);
+  ASSERT_EQ(chdir(removed.c_str()), 0);
+  std::filesystem::remove(removed);
+
+  Scan();
+
+  EXPECT_EQ(table_.fileCount(), 0);
+  EXPECT_EQ(table_.folderPrefix(), "");
+  EXPECT_EQ(table_.rowCount(), 10);
+  EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:0"));
+  EXPECT_THAT(reporter_.warnings, IsEmpty());
+}
+
+TEST_F(SearchTest, AnUnreadableFolderListsNothingAndIsNoFailure) {
+  WriteFile("song.mp3");
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_exec);
+  const std::optional<std::string> outcome = RunUnprivileged([this] {
+    Scan();
+    return std::to_string(table_.fileCount()) + "|" + reporter_.statuses.back() + "|" +
+           std::to_string(reporter_.warnings.size());
+  });
+  if (!outcome) GTEST_SKIP() << "could not run without privileges";
+  EXPECT_EQ(*outcome, "0|Чтение завершено. Найдено файлов:0|0");
+}
+
+// A reporter that fails on its first status text: the scan's failure path cannot be
+// reached on demand otherwise (it stands for memory running out or the list refusing).
+class FailingReporter : public RecordingReporter {
+ public:
+  void status(const std::string& text) override {
+    RecordingReporter::status(text);
+    if (statuses.size() == 1) throw std::runtime_error("status line refused");
+  }
+};
+
+TEST_F(SearchTest, AFailureIsReportedInStatusAndWarningBoxAndTheClosingStatusStillComes) {
+  WriteFile("song.mp3");
+  FailingReporter reporter;
+  Search(table_, reporter);
+  EXPECT_THAT(reporter.statuses,
+              ElementsAre(kReading, kFailure, "Чтение завершено. Найдено файлов:0"));
+  EXPECT_THAT(reporter.warnings, ElementsAre(kFailure));
+  EXPECT_THAT(reporter.errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,69 @@
+// How much the file table adds to the process once a scan has listed 10000 MP3 files: heap
+// in use (mallinfo2) and resident set size, from before the table exists to after the scan.
+// The limit is 10 MiB; the exit status is 1 above it.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "bench/Mp3Folder.h"
+#include "engine/Clear.h"
+#include "engine/FileTable.h"
+#include "engine/Reporter.h"
+#include "engine/Search.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFileCount = 10000;
+constexpr double kMiB = 1024.0 * 1024.0;
+constexpr double kAllowedMiB = 10.0;
+
+class SilentReporter : public Reporter {
+ public:
+  void status(const std::string&) override {}
+  void warningBox(const std::string&) override {}
+  void errorBox(const std::string&) override {}
+};
+
+// Heap chunks in use plus the large blocks malloc maps on their own.
+double HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+double ResidentSetSize() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main() {
+  using namespace velmora;
+  const Mp3Folder folder(kFileCount);
+  SilentReporter reporter;
+  malloc_trim(0);
+  const double heapBefore = HeapInUse();
+  const double residentBefore = ResidentSetSize();
+
+  const auto table = std::make_unique<FileTable>();
+  Clear(*table, reporter);
+  table->clearPathList();
+  Search(*table, reporter);
+
+  const double heap = (HeapInUse() - heapBefore) / kMiB;
+  const double resident = (ResidentSetSize() - residentBefore) / kMiB;
+  std::printf("Listed %d files (file count %d)\n", table->pathListCount(), table->fileCount());
+  std::printf("File table: heap in use +%.2f MiB, resident set +%.2f MiB (at most %.1f MiB)\n",
+              heap, resident, kAllowedMiB);
+  return table->pathListCount() == kFileCount && heap <= kAllowedMiB && resident <= kAllowedMiB ? 0
+                                                                                                : 1;
+}
