@@ -2,8 +2,10 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 namespace velmora {
 namespace {
@@ -28,6 +30,17 @@ char32_t Windows1251ToUnicode(unsigned char byte) {
   return kWindows1251High[byte - 0x80];
 }
 
+// Most names are ASCII, which reads the same in every encoding taken here: one byte, one
+// character. No early exit, so that the loop runs over whole vectors.
+template <typename Char>
+bool IsAscii(std::basic_string_view<Char> text) {
+  std::make_unsigned_t<Char> seen = 0;
+  for (Char c : text) seen |= static_cast<std::make_unsigned_t<Char>>(c);
+  return seen < 0x80;
+}
+
+Text FromAscii(std::string_view bytes) { return Text(bytes.begin(), bytes.end()); }
+
 // Decodes UTF-8; returns false at the first invalid sequence.
 bool TryDecodeUtf8(std::string_view bytes, Text& out) {
   out.clear();
@@ -47,6 +60,7 @@ bool TryDecodeUtf8(std::string_view bytes, Text& out) {
 }  // namespace
 
 Text DecodeFileName(std::string_view bytes) {
+  if (IsAscii(bytes)) return FromAscii(bytes);
   Text text;
   if (TryDecodeUtf8(bytes, text)) return text;
   text.clear();
@@ -54,7 +68,21 @@ Text DecodeFileName(std::string_view bytes) {
   return text;
 }
 
+Text DecodePath(std::string_view bytes) {
+  Text text;
+  text.reserve(bytes.size());
+  std::string_view::size_type start = 0;
+  for (;;) {
+    const std::string_view::size_type separator = bytes.find('/', start);
+    text += DecodeFileName(bytes.substr(start, separator - start));
+    if (separator == std::string_view::npos) return text;
+    text += U'/';
+    start = separator + 1;
+  }
+}
+
 Text FromUtf8(std::string_view utf8) {
+  if (IsAscii(utf8)) return FromAscii(utf8);
   Text text;
   text.reserve(utf8.size());
   const auto* data = reinterpret_cast<const std::uint8_t*>(utf8.data());
@@ -70,6 +98,18 @@ Text FromUtf8(std::string_view utf8) {
 
 std::string ToUtf8(std::u32string_view text) {
   std::string utf8;
+  ToUtf8(text, utf8);
+  return utf8;
+}
+
+void ToUtf8(std::u32string_view text, std::string& utf8) {
+  utf8.clear();
+  if (IsAscii(text)) {
+    utf8.resize(text.size());
+    std::transform(text.begin(), text.end(), utf8.begin(),
+                   [](char32_t c) { return static_cast<char>(c); });
+    return;
+  }
   utf8.reserve(text.size());
   for (char32_t c : text) {
     std::uint8_t buffer[U8_MAX_LENGTH];
@@ -82,7 +122,6 @@ std::string ToUtf8(std::u32string_view text) {
     }
     utf8.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
   }
-  return utf8;
 }
 
 }  // namespace velmora

@@ -12,9 +12,16 @@ using Text = std::u32string;
 // one byte one character (bytes that code page leaves undefined read as U+FFFD).
 Text DecodeFileName(std::string_view bytes);
 
+// Reads a path's bytes one "/"-separated component at a time, each as DecodeFileName reads
+// a name, so that a UTF-8 folder holding a Windows-1251 name reads right in both parts.
+Text DecodePath(std::string_view bytes);
+
 // Reads UTF-8 text; an invalid sequence reads as U+FFFD.
 Text FromUtf8(std::string_view utf8);
 
 std::string ToUtf8(std::u32string_view text);
+
+// The same into `utf8`, replacing what it held; its storage is reused.
+void ToUtf8(std::u32string_view text, std::string& utf8);
 
 }  // namespace velmora
