@@ -17,14 +17,16 @@ const Text& FileTable::cell(int column, int row) const {
 }
 
 void FileTable::setCell(int column, int row, Text text) {
+  // No row lies above the header: such a write goes nowhere, as such a read finds nothing.
+  if (row < 0) return;
   if (row >= writtenRowCount()) {
     if (text.empty()) return;
     rows_.resize(static_cast<std::size_t>(row) + 1);
   }
-  // A cell keeps its storage when it is emptied, and a later text that fits reuses it.
+  // An emptied cell keeps its storage, so that Clear frees nothing; a text takes its own.
   Text& target = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  if (text.size() <= target.capacity()) {
-    target.assign(text);
+  if (text.empty()) {
+    target.clear();
   } else {
     target.swap(text);
   }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/Clear.h"
@@ -41,6 +42,18 @@ TEST(FileTableTest, CellsBeyondTheRowCountKeepTheirTextsWhateverTheRowCount) {
   table.setRowCount(20);
   EXPECT_EQ(table.cell(kNewNameColumn, 15), U"позже.mp3");
   EXPECT_EQ(table.cell(kOutcomeColumn, 3), U"+");
+}
+
+TEST(FileTableTest, AWriteAboveTheHeaderRowGoesNowhere) {
+  FileTable table;
+  table.setCell(kSourceColumn, 0, U"Исходный файл");
+  table.setCell(kNewNameColumn, -1, U"выше.mp3");
+  table.setCell(kOutcomeColumn, std::numeric_limits<int>::min(), U"+");
+  EXPECT_EQ(table.cell(kNewNameColumn, -1), U"");
+  EXPECT_EQ(table.cell(kOutcomeColumn, std::numeric_limits<int>::min()), U"");
+  EXPECT_EQ(table.cell(kSourceColumn, 0), U"Исходный файл");
+  EXPECT_EQ(table.cell(kNewNameColumn, 0), U"");
+  EXPECT_EQ(table.writtenRowCount(), 1);
 }
 
 TEST(FileTableTest, ClearingThePathListResetsItsSelection) {
