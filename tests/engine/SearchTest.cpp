@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -256,6 +258,48 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
   Clear(table_, reporter_);
   EXPECT_EQ(table_.pathSlot(10000), "");
   EXPECT_EQ(table_.cell(kSourceColumn, 10000), U"");
+}
+
+// Folders nested in the scratch folder, deep enough that the full path is longer than
+// PATH_MAX; the deepest is the current directory while the object lives. Removed level by
+// level, as no call could take the whole path.
+class DeepFolder {
+ public:
+  explicit DeepFolder(int levels) {
+    const std::string name(200, 'd');
+    for (; levels_ < levels; ++levels_) {
+      if (mkdir(name.c_str(), 0755) != 0 || chdir(name.c_str()) != 0) break;
+    }
+  }
+  ~DeepFolder() {
+    const std::string name(200, 'd');
+    unlink("song.mp3");
+    for (; levels_ > 0; --levels_) {
+      if (chdir("..") != 0 || rmdir(name.c_str()) != 0) break;
+    }
+  }
+  DeepFolder(const DeepFolder&) = delete;
+  DeepFolder& operator=(const DeepFolder&) = delete;
+
+  int levels() const { return levels_; }
+
+ private:
+  int levels_ = 0;
+};
+
+TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsListed) {
+  const DeepFolder deep(25);
+  ASSERT_EQ(deep.levels(), 25);
+  WriteFile("song.mp3");
+
+  Scan();
+
+  EXPECT_EQ(table_.folderPrefix().size(), folder_.path().size() + 25 * 201 + 1);
+  EXPECT_GT(table_.folderPrefix().size(), std::size_t{PATH_MAX});
+  EXPECT_EQ(table_.folderPrefix().back(), '/');
+  EXPECT_THAT(SourceNames(), ElementsAre("song.mp3"));
+  ASSERT_EQ(table_.pathListCount(), 1);
+  EXPECT_EQ(table_.pathListEntry(0), table_.folderPrefix() + "song.mp3");
 }
 
 TEST_F(SearchTest, AFolderRemovedWhileCurrentListsNothingAndIsNoFailure) {
