@@ -14,4 +14,9 @@ struct RenameResult {
 // file itself under another spelling (a case-insensitive file system) is renamed in place.
 RenameResult RenameNoReplace(const std::string& from, const std::string& to);
 
+// The same, with relative paths taken from the open folder `folder` (a descriptor; O_PATH
+// is enough) rather than from the current directory. Renaming a bare name inside a folder
+// this way spares the kernel a walk of the folder's whole path for every file.
+RenameResult RenameNoReplace(int folder, const std::string& from, const std::string& to);
+
 }  // namespace velmora

@@ -210,6 +210,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1", "+", "1"},
                      {"x.mp3=A", "z.mp3=B"},
                      2},
+           // Taken relative to the folder, a leading separator still names a place in it.
+           ApplyCase{"ANewNameStartingWithTheSeparator",
+                     {"a.mp3=A", "sub/"},
+                     {"a.mp3"},
+                     {"/sub/x.mp3"},
+                     {"1"},
+                     {"sub/", "sub/x.mp3=A"},
+                     0},
+           // A slot that is not a bare name in the folder is renamed by its full path.
+           ApplyCase{"ASlotInASubfolder",
+                     {"sub/", "sub/a.mp3=A"},
+                     {"sub/a.mp3"},
+                     {"b.mp3"},
+                     {"1"},
+                     {"b.mp3=A", "sub/"},
+                     1},
            ApplyCase{"ANewNameInTheRowAfterTheList",
                      {"a.mp3=A"},
                      {"a.mp3"},
@@ -260,6 +276,21 @@ TEST_F(ApplyTest, AnErrorSkipsTheRenamesShowsTheWarningBoxAndStillReadsTheFolder
                                              "Читаю директорию... Пожалуйста подождите.",
                                              "Чтение завершено. Найдено файлов:2"));
   EXPECT_EQ(table_.pathListCount(), 2);
+}
+
+TEST_F(ApplyTest, TheWarningBoxReadsTheFolderAndTheNameEachInItsOwnEncoding) {
+  std::filesystem::create_directory("Альбом");
+  const std::string album = folder_.pathOf("Альбом");
+  ASSERT_EQ(chdir(album.c_str()), 0);
+  MakeEntries({kWindows1251Name + "=A"});
+  List(album, {kWindows1251Name});
+  SetNewNames({"x.mp3"});
+  FailingReporter reporter;
+
+  Run(reporter, reporter);
+
+  EXPECT_THAT(reporter.warnings, ElementsAre("Произошла ошибка при обработке файла  " +
+                                             folder_.path() + "/Альбом/Песня.mp3\nНомер ошибки:5"));
 }
 
 TEST_F(ApplyTest, AFolderMovedAwayBeforeApplyingKeepsItsFilesAndIsReadAgainWhereItIs) {

@@ -1,7 +1,9 @@
 #include "engine/RenameFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,18 @@ void Make(const Entry& entry) {
   }
 }
 
+// Renames bare names relative to a descriptor of `folder` while the current directory is
+// elsewhere, so that only the descriptor leads to the files.
+RenameResult RenameInFolder(const ScratchFolder& folder, const std::string& from,
+                            const std::string& to) {
+  const int descriptor = open(folder.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0 || chdir("/") != 0) throw std::runtime_error("cannot leave the folder");
+  const RenameResult result = RenameNoReplace(descriptor, from, to);
+  close(descriptor);
+  if (chdir(folder.path().c_str()) != 0) throw std::runtime_error("cannot enter the folder");
+  return result;
+}
+
 class RenameNoReplaceTest : public ::testing::TestWithParam<RenameCase> {
  protected:
   ScratchFolder folder_;
@@ -73,6 +88,17 @@ TEST_P(RenameNoReplaceTest, RenamesOrRefusesWithoutLosingAnyFile) {
   for (const Entry& entry : c.before) Make(entry);
 
   const RenameResult result = RenameNoReplace(folder_.pathOf(c.from), folder_.pathOf(c.to));
+
+  EXPECT_EQ(result.renamed, c.renamed);
+  EXPECT_EQ(result.errorCode, c.errorCode);
+  EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
+}
+
+TEST_P(RenameNoReplaceTest, RelativeToTheFolderDescriptorDoesTheSame) {
+  const RenameCase& c = GetParam();
+  for (const Entry& entry : c.before) Make(entry);
+
+  const RenameResult result = RenameInFolder(folder_, c.from, c.to);
 
   EXPECT_EQ(result.renamed, c.renamed);
   EXPECT_EQ(result.errorCode, c.errorCode);
@@ -217,6 +243,23 @@ TEST_P(FallbackTest, NeverReplacesAFileWithoutTheNoReplaceRename) {
   EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
 }
 
+TEST_P(FallbackTest, RelativeToTheFolderDescriptorNeverReplacesEither) {
+  if (!CanFailSyscalls()) GTEST_SKIP() << "no seccomp architecture known for this machine";
+  const FallbackCase& c = GetParam();
+  for (const Entry& entry : c.before) Make(entry);
+  std::vector<FailingSyscall> failing = {{SYS_renameat2, c.renameError}};
+  if (c.linksFail) failing.push_back({SYS_linkat, EPERM});
+
+  const std::optional<std::string> outcome = RunWithFailingSyscalls(failing, [&] {
+    const RenameResult result = RenameInFolder(folder_, "a.mp3", c.to);
+    return std::to_string(result.renamed) + " " + std::to_string(result.errorCode);
+  });
+
+  ASSERT_TRUE(outcome.has_value()) << "the child could not run with the filter";
+  EXPECT_EQ(*outcome, c.outcome);
+  EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     RenameFile, FallbackTest,
     Values(FallbackCase{"WithoutTheFlagToAFreeName",
@@ -275,6 +318,27 @@ TEST(RenameFileTest, ARenameToTheIdenticalNameTouchesNothing) {
   EXPECT_EQ(fileAfter.st_ctim.tv_nsec, fileBefore.st_ctim.tv_nsec);
   EXPECT_EQ(folderAfter.st_mtim.tv_nsec, folderBefore.st_mtim.tv_nsec);
   EXPECT_EQ(folderAfter.st_mtim.tv_sec, folderBefore.st_mtim.tv_sec);
+}
+
+// What a rename would change: the file's inode and status change time, and the folder's
+// modification time.
+std::string Stamps(const std::string& name) {
+  struct stat file {};
+  struct stat folder {};
+  if (lstat(name.c_str(), &file) != 0 || lstat(".", &folder) != 0) return "missing";
+  return std::to_string(file.st_ino) + " " + std::to_string(file.st_ctim.tv_sec) + "." +
+         std::to_string(file.st_ctim.tv_nsec) + " " + std::to_string(folder.st_mtim.tv_sec) + "." +
+         std::to_string(folder.st_mtim.tv_nsec);
+}
+
+TEST(RenameFileTest, ARenameToTheIdenticalNameInTheFolderTouchesNothing) {
+  const ScratchFolder folder;
+  WriteFile("a.mp3", "A");
+  const std::string before = Stamps("a.mp3");
+
+  EXPECT_TRUE(RenameInFolder(folder, "a.mp3", "a.mp3").renamed);
+
+  EXPECT_EQ(Stamps("a.mp3"), before);
 }
 
 TEST(RenameFileTest, InAFolderWithoutWritePermissionTheRenameIsRefused) {
