@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/EngineError.h"
@@ -57,6 +59,14 @@ RenamingRules Extended(ExtensionMode mode, RenamingRules rules = {}) {
 
 std::string Repeated(char c, std::size_t count) { return std::string(count, c); }
 
+// Appends the parts in turn. Spelled "a" + Repeated(...), the text would be inserted in front
+// of the repeated run, which GCC 12 at -O3 flags with a false -Wrestrict.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (std::string_view part : parts) joined += part;
+  return joined;
+}
+
 struct Case {
   std::string name;
   RenamingRules rules;
@@ -80,11 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
     Replace, Pipeline,
     Values(Case{"a_b_c.mp3", Replacing("_", " "), "a b c.mp3"},
            Case{"a_b_c.mp3", Replacing("_", " ", true), "a b_c.mp3"},
-           Case{"a_b.mp3", Replacing("_", "__"), "a" + Repeated('_', 1002) + "b.mp3"},
+           Case{"a_b.mp3", Replacing("_", "__"), Joined({"a", Repeated('_', 1002), "b.mp3"})},
            Case{"a_b.mp3", Replacing("_", "__", true), "a__b.mp3"},
            Case{"a_b.mp3", Replacing("", "x"), "a_b.mp3"}, Case{"", Replacing("_", "x"), ""},
            Case{"a_b_c.mp3", Replacing("_", ""), "abc.mp3"},
-           Case{"x" + Repeated('_', 1003) + ".mp3", Replacing("_", ""), "x__.mp3"},
+           Case{Joined({"x", Repeated('_', 1003), ".mp3"}), Replacing("_", ""), "x__.mp3"},
            Case{"a_b.mp3", Replacing("_", "_"), "a_b.mp3"},
            Case{"Song_SONG.mp3", Replacing("song", "x"), "Song_SONG.mp3"},
            Case{"ab.mp3", Replacing("ab.mp3x", "x"), "ab.mp3"},
@@ -94,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
            Case{"🎵_🎵.mp3", Replacing("🎵", "♪"), "♪_♪.mp3"},
            Case{"a_b.mp3", Replacing("_", "𝄞"), "a𝄞b.mp3"},
            Case{"a_b.mp3", Replacing("_", Repeated('x', 200)),
-                "a" + Repeated('x', 200) + "b.mp3"}));
+                Joined({"a", Repeated('x', 200), "b.mp3"})}));
 
 // Each pass searches the whole name again, so text made by one replacement can be taken
 // by the next, also when that occurrence starts before the replacement.
@@ -108,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
            Case{"abab.mp3", Replacing("ab", ""), ".mp3"},
            Case{"aa.mp3", Replacing("a", "ba"), Repeated('b', 1001) + "aa.mp3"},
            Case{"aa.mp3", Replacing("a", "ba", true), "baa.mp3"},
-           Case{"a.mp3", Replacing("a", "ab"), "a" + Repeated('b', 1001) + ".mp3"},
+           Case{"a.mp3", Replacing("a", "ab"), Joined({"a", Repeated('b', 1001), ".mp3"})},
            Case{"aa.mp3", Replacing("aa", "xaay"),
                 Repeated('x', 1001) + "aa" + Repeated('y', 1001) + ".mp3"},
            Case{"ааб.mp3", Replacing("аб", "ба"), "баа.mp3"},
