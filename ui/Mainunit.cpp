@@ -58,6 +58,17 @@ bool IsFolder(const QString& path) {
   return !path.isEmpty() && std::filesystem::is_directory(FileSystemPath(path), error);
 }
 
+// Why a folder cannot be made the current directory, in the interface's language: the
+// system's own text comes in whatever language its locale has.
+std::string FolderFailureReason(const std::error_code& error) {
+  if (error == std::errc::no_such_file_or_directory) return "каталог не найден";
+  if (error == std::errc::not_a_directory) return "это не каталог";
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+    return "нет доступа";
+  }
+  return error.message();
+}
+
 // Runs its action when the scope ends, however it ends.
 class AtScopeEnd {
  public:
@@ -325,16 +336,23 @@ void TForm1::SelectDir() {
   }
   if (!chosen) return;
   chosenFolder_ = *chosen;
-  QApplication::setOverrideCursor(Qt::BusyCursor);
-  const AtScopeEnd restoreCursor([] { QApplication::restoreOverrideCursor(); });
-  // A folder that cannot be entered is not reported: the scan reads the current one.
   std::error_code notEntered;
-  std::filesystem::current_path(FileSystemPath(chosenFolder_), notEntered);
-  filesPage_->edit1().setText(chosenFolder_);
-  Clear();
-  table_.clearPathList();
-  listModel_->Reset();
-  Search();
+  {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const AtScopeEnd restoreCursor([] { QApplication::restoreOverrideCursor(); });
+    std::filesystem::current_path(FileSystemPath(chosenFolder_), notEntered);
+    filesPage_->edit1().setText(chosenFolder_);
+    Clear();
+    table_.clearPathList();
+    listModel_->Reset();
+    // A scan now would list the folder that is still current, whose files F9 would then
+    // rename under the name of the chosen one: nothing is listed instead.
+    if (!notEntered) Search();
+  }
+  if (notEntered) {
+    warningBox("Не удаётся открыть каталог " + chosenFolder_.toStdString() + " (" +
+               FolderFailureReason(notEntered) + ")");
+  }
 }
 
 void TForm1::Search() {

@@ -30,6 +30,13 @@ class Mp3Folder {
   explicit Mp3Folder(const std::vector<std::string>& names = {}) {
     for (const std::string& name : names) Add(name);
   }
+  // QTemporaryDir leaves a name that is not UTF-8 behind when it cleans up.
+  ~Mp3Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path(), ignored);
+  }
+  Mp3Folder(const Mp3Folder&) = delete;
+  Mp3Folder& operator=(const Mp3Folder&) = delete;
 
   void Add(const std::string& name) const { std::ofstream(path() + "/" + name) << name; }
   std::string path() const { return folder_.path().toStdString(); }

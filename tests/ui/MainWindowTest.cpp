@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "engine/Reporter.h"
@@ -189,6 +190,53 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->edit1().text(), vanished);
   }
 
+  // The picker answered with a folder that cannot be entered (removed meanwhile, or not a
+  // folder at all): nothing of the folder still current stays listed for F9 to rename.
+  void folderThatCannotBeEnteredListsNothing_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("removed folder") << "removed"
+                                    << "каталог не найден";
+    QTest::newRow("a file") << "file"
+                            << "это не каталог";
+  }
+  void folderThatCannotBeEnteredListsNothing() {
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    Mp3Folder old({"a_b.mp3"});
+    window_->ChooseFolder(old.qpath());
+    QCheckBox& useReplace = window_->checkBox("CheckBox1");
+    QTest::mouseClick(&useReplace, Qt::LeftButton, {}, QPoint(6, useReplace.height() / 2));
+    QCOMPARE(window_->Column(1, 1), Texts({"a+b.mp3"}));
+    QString chosen = old.qpath() + "/a_b.mp3";
+    if (what == "removed") {
+      const Mp3Folder removed;
+      chosen = removed.qpath();
+    }
+    int listedWhileWarning = -1;
+    window_->prompts.whileWarningOpen = [this, &listedWhileWarning] {
+      listedWhileWarning = window_->list().model()->rowCount();
+    };
+
+    window_->ChooseFolder(chosen);
+    QCOMPARE(window_->prompts.warnings,
+             Texts({"Не удаётся открыть каталог " + chosen + " (" + reason + ")"}));
+    QCOMPARE(listedWhileWarning, 0);
+    QCOMPARE(window_->form1.chosenFolder(), chosen);
+    QCOMPARE(window_->edit1().text(), chosen);
+    QCOMPARE(WorkingFolder(), old.path());
+    QCOMPARE(window_->list().model()->rowCount(), 0);
+    QCOMPARE(window_->Column(0, 1), Texts({""}));
+    QCOMPARE(window_->status(), QString("Список очищен."));
+    QVERIFY(!QApplication::overrideCursor());
+
+    QTest::keyClick(&window_->form1, Qt::Key_F5);
+    QCOMPARE(window_->Column(1, 1), Texts({""}));
+    QTest::keyClick(&window_->form1, Qt::Key_F9);
+    QCOMPARE(old.Names(), Names({"a_b.mp3"}));
+    QVERIFY(window_->prompts.errors.empty());
+  }
+
   void secondFolderShowsOnlyItsFiles() {
     Mp3Folder first({"a.mp3", "b.mp3", "c.mp3"});
     Mp3Folder second({"z.mp3"});
@@ -199,6 +247,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->Column(0, 3), Texts({"z.mp3", "", ""}));
     // The scan keeps the row count of an earlier, longer listing only when it lists none.
     QCOMPARE(window_->grid().model()->rowCount(), 1);
+  }
+
+  void pathListShowsEachNameDecoded() {
+    Mp3Folder parent;
+    const std::string folder = parent.path() + "/Музыка";
+    std::filesystem::create_directory(folder);
+    // "Песня" in Windows-1251 inside a folder whose name is UTF-8.
+    const std::string file = folder + "/\xcf\xe5\xf1\xed\xff.mp3";
+    std::ofstream(file) << "song";
+    window_->ChooseFolder(QString::fromStdString(folder));
+    QCOMPARE(window_->list().model()->index(0, 0).data().toString(),
+             parent.qpath() + "/Музыка/Песня.mp3");
+    QCOMPARE(window_->Column(0, 1), Texts({"Песня.mp3"}));
   }
 
   void clearEmptiesTheRowsAndKeepsTheList() {
