@@ -1,6 +1,7 @@
 #include "ui/MainToolBar.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr QSize kButtonSize(23, 22);
 constexpr QSize kIconSize(16, 16);
+// The buttons between the two etched edge lines above and below them, each 2 px high.
+constexpr int kEdgeLineHeight = 2;
+constexpr int kBarHeight = kEdgeLineHeight + kButtonSize.height() + kEdgeLineHeight;
 
 // A tool-bar separator of a fixed width; clicks on it reach the bar as on an empty part.
 class ToolBarSeparator : public QWidget {
@@ -50,7 +54,8 @@ MainToolBar::MainToolBar(ToolBarArrangement initial, Prompts& prompts, QWidget* 
   setFloatable(false);
   setIconSize(kIconSize);
   setToolButtonStyle(Qt::ToolButtonIconOnly);
-  setContentsMargins(0, 2, 0, 2);
+  setFixedHeight(kBarHeight);
+  FitLayout();
   for (const ToolBarItem& item : initial) {
     if (!item.isSeparator()) offered_.push_back(item.action);
   }
@@ -75,6 +80,13 @@ void MainToolBar::Arrange(ToolBarArrangement arrangement) {
   arrangement_ = std::move(arrangement);
 }
 
+// The same margin on every side: Qt's tool-bar layout takes the top margin of a horizontal
+// bar for its left one and the left for its top.
+void MainToolBar::FitLayout() {
+  layout()->setContentsMargins(kEdgeLineHeight, kEdgeLineHeight, kEdgeLineHeight, kEdgeLineHeight);
+  layout()->setSpacing(0);
+}
+
 void MainToolBar::Customize() {
   ToolBarCustomizeDialog dialog(offered_, arrangement_, window());
   connect(&dialog, &ToolBarCustomizeDialog::arrangementChanged, this,
@@ -90,6 +102,13 @@ bool MainToolBar::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QToolBar::eventFilter(watched, event);
+}
+
+// The style's own margins and spacing, which the bar takes again on a change of style, would
+// not fit the buttons into its height.
+void MainToolBar::changeEvent(QEvent* event) {
+  QToolBar::changeEvent(event);
+  if (event->type() == QEvent::StyleChange) FitLayout();
 }
 
 void MainToolBar::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -24,9 +24,9 @@ class SeparatorAction : public QWidgetAction {
   int width_;
 };
 
-// The flat tool bar of the main window: icon buttons and separators of given widths. A
-// double click on an empty part opens the customisation dialog, whose arrangement lasts
-// until the program ends.
+// The flat tool bar of the main window, 26 px high whatever it holds: icon buttons of
+// 23 x 22 px and separators of given widths. A double click on an empty part opens the
+// customisation dialog, whose arrangement lasts until the program ends.
 class MainToolBar : public QToolBar {
   Q_OBJECT
 
@@ -41,10 +41,14 @@ class MainToolBar : public QToolBar {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The buttons side by side between the edge lines, without the style's margins and spacing.
+  void FitLayout();
+
   std::vector<QAction*> offered_;
   ToolBarArrangement arrangement_;
   std::vector<std::unique_ptr<SeparatorAction>> separators_;

@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -12,10 +14,27 @@ namespace velmora {
 namespace {
 
 const QString kSeparatorCaption = QStringLiteral("Разделитель");
+constexpr QSize kIconSize(16, 16);
+
+// A row without an icon of its own, the separator's among them, gets a blank one, so that
+// every row is as high as the others and every caption starts at the same place.
+QIcon BlankIcon() {
+  QPixmap blank(kIconSize);
+  blank.fill(Qt::transparent);
+  return QIcon(blank);
+}
 
 QListWidgetItem* ItemFor(QAction* action) {
-  if (!action) return new QListWidgetItem(kSeparatorCaption);
-  return new QListWidgetItem(action->icon(), action->text());
+  if (!action) return new QListWidgetItem(BlankIcon(), kSeparatorCaption);
+  const QIcon icon = action->icon().isNull() ? BlankIcon() : action->icon();
+  return new QListWidgetItem(icon, action->text());
+}
+
+// Wide enough for `rowsWidth` beside a vertical scroll bar, so that no caption is cut.
+void FitToRows(QListWidget& list, int rowsWidth) {
+  const int frames = 2 * list.frameWidth();
+  const int scrollBar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+  list.setMinimumWidth(rowsWidth + frames + scrollBar);
 }
 
 }  // namespace
@@ -34,6 +53,8 @@ ToolBarCustomizeDialog::ToolBarCustomizeDialog(std::vector<QAction*> offered,
   setWindowTitle("Настройка панели инструментов");
   availableList_->setObjectName("AvailableList");
   currentList_->setObjectName("CurrentList");
+  availableList_->setIconSize(kIconSize);
+  currentList_->setIconSize(kIconSize);
   addButton_->setObjectName("AddButton");
   removeButton_->setObjectName("RemoveButton");
   upButton_->setObjectName("UpButton");
@@ -82,6 +103,11 @@ ToolBarCustomizeDialog::ToolBarCustomizeDialog(std::vector<QAction*> offered,
           &ToolBarCustomizeDialog::UpdateButtons);
 
   Fill(0, 0);
+  // Every offered button, and the separator, can come to stand in either list.
+  const int rowsWidth =
+      std::max(availableList_->sizeHintForColumn(0), currentList_->sizeHintForColumn(0));
+  FitToRows(*availableList_, rowsWidth);
+  FitToRows(*currentList_, rowsWidth);
 }
 
 std::vector<QAction*> ToolBarCustomizeDialog::Available() const {

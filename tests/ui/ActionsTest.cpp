@@ -1,12 +1,16 @@
 // The main window's commands: each action's caption, category, hint and shortcut, its
 // icon, the menus and the tool bar in their order, and the tool bar's customisation.
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -178,6 +182,37 @@ class ActionsTest : public QObject {
     QCOMPARE(bar.toolButtonStyle(), Qt::ToolButtonIconOnly);
   }
 
+  // 26 px high: the buttons lie between the etched lines, 2 px high each, above and below
+  // them, whatever the bar holds and whatever the style.
+  void toolBarIs26PxHighWithItsButtonsWhole_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("at start") << "";
+    QTest::newRow("after a change of style") << "style";
+    QTest::newRow("with every button removed") << "empty";
+  }
+  void toolBarIs26PxHighWithItsButtonsWhole() {
+    QFETCH(QString, change);
+    velmora::MainToolBar& bar = window_->form1.toolBar1();
+    if (change == "style") {
+      barStyle_.reset(QStyleFactory::create("Fusion"));
+      bar.setStyle(barStyle_.get());
+    }
+    if (change == "empty") bar.Arrange({});
+    QApplication::processEvents();
+    QCOMPARE(bar.height(), 26);
+    QCOMPARE(bar.layout()->contentsMargins(), QMargins(2, 2, 2, 2));
+    QCOMPARE(bar.layout()->spacing(), 0);
+    int buttons = 0;
+    for (QToolButton* button : bar.findChildren<QToolButton*>()) {
+      if (!button->isVisible() || !button->defaultAction()) continue;
+      ++buttons;
+      QCOMPARE(button->geometry().top(), 2);
+      QCOMPARE(button->size(), QSize(23, 22));
+      QCOMPARE(button->iconSize(), QSize(16, 16));
+    }
+    QCOMPARE(buttons, change == "empty" ? 0 : 11);
+  }
+
   void pagesAndTheirControls() {
     auto* pages = window_->form1.findChild<QTabWidget*>("PageControl1");
     QCOMPARE(pages->count(), 3);
@@ -234,6 +269,8 @@ class ActionsTest : public QObject {
   }
 
  private:
+  // A widget does not own the style it is given: this one outlives every window.
+  std::unique_ptr<QStyle> barStyle_;
   std::unique_ptr<MainWindowHarness> window_;
 };
 

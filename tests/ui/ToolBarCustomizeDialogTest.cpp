@@ -1,7 +1,9 @@
 // The tool bar's customisation dialog: what it offers, and add, remove, up and down.
 #include <QAction>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +14,12 @@ using velmora::ToolBarCustomizeDialog;
 using velmora::ToolBarItem;
 
 namespace {
+
+QIcon SquareIcon(int side) {
+  QPixmap pixmap(side, side);
+  pixmap.fill(Qt::darkBlue);
+  return QIcon(pixmap);
+}
 
 QStringList Texts(const QListWidget& list) {
   QStringList texts;
@@ -76,6 +84,38 @@ class ToolBarCustomizeDialogTest : public QObject {
     QVERIFY(!dialog_->findChild<QPushButton*>("DownButton")->isEnabled());
     current_->setCurrentRow(0);
     QVERIFY(!dialog_->findChild<QPushButton*>("UpButton")->isEnabled());
+  }
+
+  // Icons of any size show at 16 x 16 px in rows of one height, and the longest caption
+  // shows whole, without a horizontal scroll bar.
+  void rowsAreEvenAndCaptionsWhole() {
+    QAction small(SquareIcon(16), "Очистить списки");
+    QAction large(SquareIcon(48), "Выбрать каталог");
+    QAction longest(SquareIcon(24), "Просмотр перед переименованием");
+    QAction plain("Помощь");
+    ToolBarCustomizeDialog dialog({&small, &large, &longest, &plain},
+                                  {ToolBarItem{nullptr, 4}, ToolBarItem{&large}});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const char* name : {"AvailableList", "CurrentList"}) {
+      auto* list = dialog.findChild<QListWidget*>(name);
+      QCOMPARE(list->iconSize(), QSize(16, 16));
+      QVERIFY2(!list->horizontalScrollBar()->isVisible(), name);
+      const int rowHeight = list->visualItemRect(list->item(0)).height();
+      for (int row = 0; row < list->count(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        QCOMPARE(rect.height(), rowHeight);
+        QVERIFY2(list->viewport()->rect().contains(rect), qPrintable(list->item(row)->text()));
+      }
+    }
+    // Whichever list the longest caption comes to, it shows whole there.
+    auto* current = dialog.findChild<QListWidget*>("CurrentList");
+    dialog.findChild<QListWidget*>("AvailableList")->setCurrentRow(2);
+    current->setCurrentRow(1);
+    dialog.Add();
+    QCOMPARE(current->item(1)->text(), QString("Просмотр перед переименованием"));
+    QVERIFY(!current->horizontalScrollBar()->isVisible());
+    QVERIFY(current->viewport()->rect().contains(current->visualItemRect(current->item(1))));
   }
 
  private:
