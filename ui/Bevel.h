@@ -12,8 +12,6 @@ class Bevel : public QWidget {
 
   Bevel(Shape shape, QWidget* parent);
 
-  Shape shape() const { return shape_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

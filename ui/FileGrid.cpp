@@ -6,9 +6,11 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 
 #include "engine/EngineError.h"
 #include "engine/FileTable.h"
+#include "ui/ItemViewKeys.h"
 
 namespace velmora {
 namespace {
@@ -17,7 +19,7 @@ constexpr int kRowHeight = 16;
 constexpr int kWheelStep = 120;
 }  // namespace
 
-FileGrid::FileGrid(FileTable& table, QWidget* parent) : QTableView(parent), table_(table) {
+FileGrid::FileGrid(FileTable& table, QWidget* parent) : PressOnlyView(parent), table_(table) {
   setSelectionBehavior(SelectRows);
   setSelectionMode(ExtendedSelection);
   setEditTriggers(NoEditTriggers);
@@ -98,17 +100,6 @@ void FileGrid::mousePressEvent(QMouseEvent* event) {
   emit rowClicked();
 }
 
-void FileGrid::mouseMoveEvent(QMouseEvent* event) {
-  // Dragging with a button held neither selects nor moves the current row.
-  if (event->buttons() != Qt::NoButton) {
-    event->accept();
-    return;
-  }
-  QTableView::mouseMoveEvent(event);
-}
-
-void FileGrid::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-
 void FileGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() == Qt::LeftButton) emit gridDoubleClicked();
@@ -124,45 +115,28 @@ bool FileGrid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FileGrid::keyPressEvent(QKeyEvent* event) {
-  const int row = table_.currentRow();
-  int target = -1;
   switch (event->key()) {
-    case Qt::Key_Up:
-      target = row - 1;
-      break;
-    case Qt::Key_Down:
-      target = row + 1;
-      break;
-    case Qt::Key_PageUp:
-      target = row - rowsPerPage();
-      break;
-    case Qt::Key_PageDown:
-      target = row + rowsPerPage();
-      break;
-    case Qt::Key_Home:
-      target = 1;
-      break;
-    case Qt::Key_End:
-      target = lastRow();
-      break;
     case Qt::Key_Left:
       horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
       return;
     case Qt::Key_Right:
       horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
       return;
-    default: {
-      const QString text = event->text();
-      if (text.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        event->ignore();
-        return;
-      }
-      emit characterTyped(text.front());
-      return;
-    }
+    default:
+      break;
   }
-  if (lastRow() < 1) return;
-  MoveByUser(std::clamp(target, 1, lastRow()), event->modifiers().testFlag(Qt::ShiftModifier));
+  const std::optional<int> target =
+      NavigationTarget(event->key(), table_.currentRow(), 1, lastRow(), rowsPerPage());
+  if (target) {
+    if (lastRow() < 1) return;
+    MoveByUser(std::clamp(*target, 1, lastRow()), event->modifiers().testFlag(Qt::ShiftModifier));
+    return;
+  }
+  if (const std::optional<QChar> typed = TypedCharacter(*event)) {
+    emit characterTyped(*typed);
+    return;
+  }
+  event->ignore();
 }
 
 void FileGrid::wheelEvent(QWheelEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include "ui/PressOnlyView.h"
+
 namespace velmora {
 
 class FileTable;
@@ -10,7 +12,7 @@ class FileTable;
 // highlight. The user moves the current row with a press on a data row, the keyboard or
 // the wheel; each such move, and a press on the current row, raises rowClicked. Keyboard
 // moves with Shift extend the highlight from the last row reached without Shift.
-class FileGrid : public QTableView {
+class FileGrid : public PressOnlyView<QTableView> {
   Q_OBJECT
 
  public:
@@ -32,8 +34,6 @@ class FileGrid : public QTableView {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;

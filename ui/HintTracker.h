@@ -36,8 +36,6 @@ class HintTracker : public QObject {
     HintTracker& tracker_;
   };
 
-  const QString& lastHint() const { return lastHint_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

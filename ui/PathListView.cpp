@@ -3,15 +3,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <optional>
 
 #include "engine/FileTable.h"
+#include "ui/ItemViewKeys.h"
 #include "ui/PathListModel.h"
 
 namespace velmora {
 
 PathListView::PathListView(FileTable& table, PathListModel& model, TypingSearch::Clock clock,
                            QWidget* parent)
-    : QListView(parent), table_(table), model_(model), typingSearch_(std::move(clock)) {
+    : PressOnlyView(parent), table_(table), model_(model), typingSearch_(std::move(clock)) {
   setModel(&model_);
   setUniformItemSizes(true);
   setSelectionMode(SingleSelection);
@@ -54,59 +56,30 @@ void PathListView::mousePressEvent(QMouseEvent* event) {
   if (entry.isValid()) SelectByUser(entry.row());
 }
 
-void PathListView::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() != Qt::NoButton) {
-    event->accept();
-    return;
-  }
-  QListView::mouseMoveEvent(event);
-}
-
-void PathListView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-
 void PathListView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void PathListView::keyPressEvent(QKeyEvent* event) {
   const int count = table_.pathListCount();
   const int current = table_.pathListSelection();
-  int target = -2;
-  switch (event->key()) {
-    case Qt::Key_Up:
-      target = current - 1;
-      break;
-    case Qt::Key_Down:
-      target = current + 1;
-      break;
-    case Qt::Key_PageUp:
-      target = current - rowsPerPage();
-      break;
-    case Qt::Key_PageDown:
-      target = current + rowsPerPage();
-      break;
-    case Qt::Key_Home:
-      target = 0;
-      break;
-    case Qt::Key_End:
-      target = count - 1;
-      break;
-    default: {
-      const QString text = event->text();
-      if (text.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        event->ignore();
-        return;
-      }
-      emit characterTyped(text.front());
-      if (text != QChar(u'\r') && TypingSearch::Takes(text)) {
-        const int found = typingSearch_.Type(text, table_.pathListCount(),
-                                             [this](int k) { return model_.entryText(k); });
-        if (found >= 0) SelectByUser(found);
-      }
-      return;
-    }
+  if (const std::optional<int> target =
+          NavigationTarget(event->key(), current, 0, count - 1, rowsPerPage())) {
+    if (count == 0) return;
+    const int entry = std::clamp(*target, 0, count - 1);
+    if (entry != current) SelectByUser(entry);
+    return;
   }
-  if (count == 0) return;
-  target = std::clamp(target, 0, count - 1);
-  if (target != current) SelectByUser(target);
+  const std::optional<QChar> typed = TypedCharacter(*event);
+  if (!typed) {
+    event->ignore();
+    return;
+  }
+  emit characterTyped(*typed);
+  const QString text = event->text();
+  if (text != QChar(u'\r') && TypingSearch::Takes(text)) {
+    const int found = typingSearch_.Type(text, table_.pathListCount(),
+                                         [this](int k) { return model_.entryText(k); });
+    if (found >= 0) SelectByUser(found);
+  }
 }
 
 void PathListView::focusInEvent(QFocusEvent* event) {

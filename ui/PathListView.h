@@ -2,6 +2,7 @@
 
 #include <QListView>
 
+#include "ui/PressOnlyView.h"
 #include "ui/TypingSearch.h"
 
 namespace velmora {
@@ -12,7 +13,7 @@ class PathListModel;
 // The path list ListBox1. Its selection is the file table's path-list selection. A change
 // by the user (a press on an entry, the keyboard, typing the beginning of an entry) raises
 // selectionChangedByUser; a change by the program raises nothing.
-class PathListView : public QListView {
+class PathListView : public PressOnlyView<QListView> {
   Q_OBJECT
 
  public:
@@ -32,8 +33,6 @@ class PathListView : public QListView {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
