@@ -22,11 +22,11 @@ constexpr int kFeedIntervalMs = 20;
 std::string SinkErrorText(QAudio::Error error) {
   switch (error) {
     case QAudio::OpenError:
-      return "The sound output cannot be opened";
+      return "Не удаётся открыть вывод звука";
     case QAudio::FatalError:
-      return "The sound server cannot be reached";
+      return "Нет связи со звуковым сервером";
     case QAudio::IOError:
-      return "The sound output does not accept audio";
+      return "Вывод звука не принимает данные";
     default:
       return kUnknownErrorCode;
   }
@@ -46,7 +46,7 @@ std::int32_t AudioSession::Open(const std::string& path) {
   auto decoder = std::make_unique<Mpg123Decoder>(path);
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) {
-    throw MediaError("No sound output is available: the sound server is not running");
+    throw MediaError("Нет вывода звука: звуковой сервер не запущен");
   }
   QAudioFormat format;
   format.setSampleRate(decoder->sampleRate());

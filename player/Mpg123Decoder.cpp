@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "player/MediaDevice.h"
 #include "player/ServiceText.h"
@@ -14,6 +15,24 @@ namespace {
 // Frames decoded ahead of a seek target, so that the bit reservoir is full when the
 // target is reached and no glitch follows the seek.
 constexpr long kPreFrames = 10;
+
+constexpr const char* kCannotOpenFile = "Не удаётся открыть файл: ";
+
+// The reason of a failed open in the interface's language: the system's own text comes in
+// whatever language its locale has.
+std::string OpenFailureReason(int errorNumber) {
+  switch (errorNumber) {
+    case ENOENT:
+      return "файл не найден";
+    case ENOTDIR:
+      return "путь не найден";
+    case EACCES:
+    case EPERM:
+      return "нет доступа";
+    default:
+      return std::strerror(errorNumber);
+  }
+}
 
 void AllowSigned16AtEveryRate(mpg123_handle* handle) {
   mpg123_format_none(handle);
@@ -32,7 +51,7 @@ Mpg123Decoder::Mpg123Decoder(const std::string& path) {
   handle_ = mpg123_new(nullptr, &error);
   if (handle_ == nullptr) {
     throw MediaError(
-        ServiceText("The MP3 decoder cannot be started: ", mpg123_plain_strerror(error)));
+        ServiceText("Не удаётся запустить декодер MP3: ", mpg123_plain_strerror(error)));
   }
   mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
   mpg123_param(handle_, MPG123_PREFRAMES, kPreFrames, 0);
@@ -41,9 +60,9 @@ Mpg123Decoder::Mpg123Decoder(const std::string& path) {
   errno = 0;
   if (mpg123_open(handle_, path.c_str()) != MPG123_OK) {
     const int openErrno = errno;
-    const std::string text =
-        openErrno != 0 ? ServiceText("The file cannot be opened: ", std::strerror(openErrno))
-                       : ServiceText("The file cannot be opened: ", mpg123_strerror(handle_));
+    const std::string text = openErrno != 0
+                                 ? kCannotOpenFile + OpenFailureReason(openErrno)
+                                 : ServiceText(kCannotOpenFile, mpg123_strerror(handle_));
     mpg123_delete(handle_);
     throw MediaError(text);
   }
@@ -56,7 +75,7 @@ Mpg123Decoder::Mpg123Decoder(const std::string& path) {
   const off_t length = decodable ? mpg123_length(handle_) : off_t{0};
   if (length <= 0 || rate <= 0 || channels <= 0) {
     mpg123_delete(handle_);
-    throw MediaError("The file is not an MP3 file, or it is damaged");
+    throw MediaError("Файл не является файлом MP3 или повреждён");
   }
   sampleRate_ = static_cast<int>(rate);
   channelCount_ = channels;

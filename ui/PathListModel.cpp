@@ -1,23 +1,9 @@
 #include "ui/PathListModel.h"
 
-#include <string_view>
-
 #include "engine/FileTable.h"
 #include "engine/Text.h"
 
 namespace velmora {
-
-QString DisplayPath(const std::string& bytes) {
-  QString shown;
-  std::string_view rest = bytes;
-  for (;;) {
-    const std::size_t separator = rest.find('/');
-    shown += QString::fromStdU32String(DecodeFileName(rest.substr(0, separator)));
-    if (separator == std::string_view::npos) return shown;
-    shown += '/';
-    rest.remove_prefix(separator + 1);
-  }
-}
 
 PathListModel::PathListModel(const FileTable& table, QObject* parent)
     : QAbstractListModel(parent), table_(table) {}
@@ -33,7 +19,9 @@ QVariant PathListModel::data(const QModelIndex& index, int role) const {
   return entryText(index.row());
 }
 
-QString PathListModel::entryText(int k) const { return DisplayPath(table_.pathListEntry(k)); }
+QString PathListModel::entryText(int k) const {
+  return QString::fromStdU32String(DecodePath(table_.pathListEntry(k)));
+}
 
 void PathListModel::Reset() {
   beginResetModel();

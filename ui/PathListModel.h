@@ -6,7 +6,8 @@ namespace velmora {
 
 class FileTable;
 
-// The path list of the file table, read in place, each full path shown decoded.
+// The path list of the file table, read in place, each full path shown decoded name by
+// name, so that an old Windows-1251 file name in a UTF-8 folder shows both correctly.
 class PathListModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -24,9 +25,5 @@ class PathListModel : public QAbstractListModel {
  private:
   const FileTable& table_;
 };
-
-// A byte path as the user reads it: each name between separators decoded on its own, so
-// that an old Windows-1251 file name in a UTF-8 folder shows both correctly.
-QString DisplayPath(const std::string& bytes);
 
 }  // namespace velmora

@@ -15,8 +15,8 @@ namespace {
 constexpr int kTimerIntervalMs = 1000;
 constexpr std::int32_t kJumpMs = 5000;
 
-// A path keeps the bytes of the names on disk; the user sees it decoded.
-std::string Shown(const std::string& path) { return ToUtf8(DecodeFileName(path)); }
+// A path keeps the bytes of the names on disk; the user sees each name decoded on its own.
+std::string Shown(const std::string& path) { return ToUtf8(DecodePath(path)); }
 
 }  // namespace
 

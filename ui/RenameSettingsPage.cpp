@@ -138,7 +138,7 @@ bool CaptionsFit(const QWidget* panel) {
 RenameSettingsPage::RenameSettingsPage(QWidget* parent) : QWidget(parent) {
   // A lowered outer and a raised inner bevel, one pixel each.
   panel_ = new QFrame(this);
-  panel_->setObjectName(QStringLiteral("Panel1"));
+  panel_->setObjectName(QStringLiteral("Panel2"));
   panel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
   panel_->setLineWidth(1);
   panel_->setMidLineWidth(0);

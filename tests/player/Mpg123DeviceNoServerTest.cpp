@@ -14,7 +14,7 @@ class Mpg123DeviceNoServerTest : public QObject {
       device.open(VELMORA_PLAYER_FIXTURES "/cbr.mp3");
       QFAIL("open succeeded without a sound server");
     } catch (const velmora::MediaError& e) {
-      QCOMPARE(e.what(), "No sound output is available: the sound server is not running");
+      QCOMPARE(e.what(), "Нет вывода звука: звуковой сервер не запущен");
     }
     try {
       device.play();

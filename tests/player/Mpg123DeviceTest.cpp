@@ -3,33 +3,19 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
 
 #include "player/Mpg123Device.h"
 #include "player/ServiceText.h"
+#include "tests/player/PlayerTestSupport.h"
 
+using velmora::FailureOf;
+using velmora::Fixture;
 using velmora::MediaDevice;
 using velmora::Mpg123Device;
 
 namespace {
-
-// How far the played position may be from the time that passed: the feed period and the
-// server's latency, with room for a loaded machine.
-constexpr int kClockToleranceMs = 100;
-
-std::string Fixture(const char* name) { return std::string(VELMORA_PLAYER_FIXTURES) + "/" + name; }
-
-// The text of what the operation threw, or "" when it threw nothing.
-std::string FailureOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const velmora::MediaError& e) {
-    return e.what();
-  }
-  return "";
-}
 
 void RunOperation(MediaDevice& device, const QString& operation) {
   if (operation == "play") device.play();
@@ -45,11 +31,7 @@ class Mpg123DeviceTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"),
-             "PULSE_SERVER is not set: run the tests through scripts/with-audio-server.sh, "
-             "which starts the sound server they play to");
-  }
+  void initTestCase() { QVERIFY_SOUND_SERVER(); }
 
   void lengthIsExact_data() {
     QTest::addColumn<QString>("file");
@@ -73,13 +55,15 @@ class Mpg123DeviceTest : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("error");
     QTest::newRow("missing") << "missing.mp3"
-                             << "The file cannot be opened: No such file or directory";
+                             << "Не удаётся открыть файл: файл не найден";
+    QTest::newRow("below a file") << "cbr.mp3/song.mp3"
+                                  << "Не удаётся открыть файл: путь не найден";
     QTest::newRow("text") << "not-mp3.mp3"
-                          << "The file is not an MP3 file, or it is damaged";
+                          << "Файл не является файлом MP3 или повреждён";
     QTest::newRow("empty") << "empty.mp3"
-                           << "The file is not an MP3 file, or it is damaged";
+                           << "Файл не является файлом MP3 или повреждён";
     QTest::newRow("folder") << "."
-                            << "The file is not an MP3 file, or it is damaged";
+                            << "Файл не является файлом MP3 или повреждён";
   }
   void openFailureLeavesNoMediaOpen() {
     QFETCH(QString, file);
@@ -102,14 +86,14 @@ class Mpg123DeviceTest : public QObject {
     QTest::newRow("empty text") << ""
                                 << "Unknown error code";
     QTest::newRow("a text") << "File access error."
-                            << "The file cannot be opened: File access error.";
+                            << "Не удаётся открыть файл: File access error.";
   }
   void failureWithoutServiceTextIsAnUnknownErrorCode() {
     QFETCH(QString, serviceText);
     QFETCH(QString, text);
     const QByteArray bytes = serviceText.toUtf8();
     const char* service = serviceText.isNull() ? nullptr : bytes.constData();
-    QCOMPARE(QString::fromStdString(velmora::ServiceText("The file cannot be opened: ", service)),
+    QCOMPARE(QString::fromStdString(velmora::ServiceText("Не удаётся открыть файл: ", service)),
              text);
   }
 
@@ -149,8 +133,7 @@ class Mpg123DeviceTest : public QObject {
       QTest::qWait(400);
       const std::int32_t position = device.position();
       const auto elapsed = static_cast<std::int32_t>(clock.elapsed());
-      QVERIFY2(qAbs(position - elapsed) <= kClockToleranceMs,
-               qPrintable(QString("position %1 ms after %2 ms").arg(position).arg(elapsed)));
+      QVERIFY_NEAR(position, elapsed);
     }
   }
 
@@ -167,8 +150,7 @@ class Mpg123DeviceTest : public QObject {
     device.pause();
     QTest::qWait(400);
     const std::int32_t resumed = device.position();
-    QVERIFY2(qAbs(resumed - (paused + 400)) <= kClockToleranceMs,
-             qPrintable(QString("%1 ms after resuming at %2 ms").arg(resumed).arg(paused)));
+    QVERIFY_NEAR(resumed, paused + 400);
   }
 
   void stopHoldsThePositionAndPlayGoesOnFromIt() {
@@ -188,8 +170,7 @@ class Mpg123DeviceTest : public QObject {
     device.play();
     QTest::qWait(300);
     const std::int32_t playing = device.position();
-    QVERIFY2(qAbs(playing - (stopped + 300)) <= kClockToleranceMs,
-             qPrintable(QString("%1 ms after playing on from %2 ms").arg(playing).arg(stopped)));
+    QVERIFY_NEAR(playing, stopped + 300);
   }
 
   void playWhilePlayingGoesOn() {
@@ -199,7 +180,7 @@ class Mpg123DeviceTest : public QObject {
     QTest::qWait(500);
     device.play();
     QTest::qWait(100);
-    QVERIFY2(device.position() >= 600 - kClockToleranceMs,
+    QVERIFY2(device.position() >= 600 - velmora::kClockToleranceMs,
              qPrintable(QString::number(device.position())));
   }
 
@@ -233,8 +214,7 @@ class Mpg123DeviceTest : public QObject {
 
     device.play();
     QTest::qWait(300);
-    QVERIFY2(qAbs(device.position() - 4300) <= kClockToleranceMs,
-             qPrintable(QString::number(device.position())));
+    QVERIFY_NEAR(device.position(), 4300);
   }
 
   void seekOutsideTheMediaIsRefused_data() {
@@ -257,8 +237,7 @@ class Mpg123DeviceTest : public QObject {
     QTest::qWait(300);
     device.seek(targetMs);
     QTest::qWait(300);
-    QVERIFY2(qAbs(device.position() - 3100) <= kClockToleranceMs,
-             qPrintable(QString::number(device.position())));
+    QVERIFY_NEAR(device.position(), 3100);
   }
 
   void startPositionIsUsedUpByOnePlay() {
@@ -268,15 +247,13 @@ class Mpg123DeviceTest : public QObject {
     QCOMPARE(device.position(), 0);
     device.play();
     QTest::qWait(300);
-    QVERIFY2(qAbs(device.position() - 3300) <= kClockToleranceMs,
-             qPrintable(QString::number(device.position())));
+    QVERIFY_NEAR(device.position(), 3300);
 
     device.stop();
     const std::int32_t stopped = device.position();
     device.play();
     QTest::qWait(200);
-    QVERIFY2(qAbs(device.position() - (stopped + 200)) <= kClockToleranceMs,
-             qPrintable(QString::number(device.position())));
+    QVERIFY_NEAR(device.position(), stopped + 200);
   }
 
   void startPositionRestartsWhilePlaying() {
@@ -287,8 +264,7 @@ class Mpg123DeviceTest : public QObject {
     device.setStartPosition(100);
     device.play();
     QTest::qWait(200);
-    QVERIFY2(qAbs(device.position() - 300) <= kClockToleranceMs,
-             qPrintable(QString::number(device.position())));
+    QVERIFY_NEAR(device.position(), 300);
   }
 
   void playbackStopsAtTheEndByItself_data() {
@@ -316,8 +292,7 @@ class Mpg123DeviceTest : public QObject {
     // Play at the end starts again from the beginning.
     device.play();
     QTest::qWait(300);
-    QVERIFY2(qAbs(device.position() - 300) <= kClockToleranceMs,
-             qPrintable(QString::number(device.position())));
+    QVERIFY_NEAR(device.position(), 300);
   }
 
   void playAfterSeekToTheEndStartsFromTheBeginning() {
@@ -326,8 +301,7 @@ class Mpg123DeviceTest : public QObject {
     device.seek(1500);
     device.play();
     QTest::qWait(300);
-    QVERIFY2(qAbs(device.position() - 300) <= kClockToleranceMs,
-             qPrintable(QString::number(device.position())));
+    QVERIFY_NEAR(device.position(), 300);
   }
 
   void openClosesThePlayingMedia() {

@@ -15,17 +15,16 @@
 
 #include "engine/FileTable.h"
 #include "player/Mpg123Device.h"
+#include "tests/player/PlayerTestSupport.h"
 #include "tests/ui/MainWindowHarness.h"
 #include "ui/PlayerController.h"
 
 namespace {
 
+using velmora::Fixture;
 using velmora::kNoDeviceOpen;
 
-constexpr int kClockToleranceMs = 100;
 const QString kInitialCaption = "Чтобы воспроизвести файл, щелкните ''Воспроизведение''";
-
-std::string Fixture(const char* name) { return std::string(VELMORA_PLAYER_FIXTURES) + "/" + name; }
 
 // The main window as start-up builds it, on the real media device, over a folder that
 // holds a 6 s file, a 1.5 s file and a file that is not MP3 at all.
@@ -77,22 +76,13 @@ struct PlayerWindow {
   velmora::TForm1 form1;
 };
 
-#define QVERIFY_NEAR(actual, expected)                  \
-  QVERIFY2(                                             \
-      qAbs((actual) - (expected)) <= kClockToleranceMs, \
-      qPrintable(QString("%1 is %2, expected about %3").arg(#actual).arg(actual).arg(expected)))
-
 }  // namespace
 
 class PlayerCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"),
-             "PULSE_SERVER is not set: run the tests through scripts/with-audio-server.sh, "
-             "which starts the sound server they play to");
-  }
+  void initTestCase() { QVERIFY_SOUND_SERVER(); }
 
   void init() {
     window_ = std::make_unique<PlayerWindow>();
@@ -191,14 +181,13 @@ class PlayerCommandsTest : public QObject {
     w.Press(Qt::Key_F2);
     w.ClickRow("broken.mp3");
     w.Press(Qt::Key_F2);
-    QCOMPARE(w.prompts.errors,
-             std::vector<QString>({"The file is not an MP3 file, or it is damaged"}));
+    QCOMPARE(w.prompts.errors, std::vector<QString>({"Файл не является файлом MP3 или повреждён"}));
     QCOMPARE(w.status(), "Открывается " + w.PathOf("broken.mp3"));
     QVERIFY(!w.timer1().isActive());
 
     for (const Qt::Key key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7, Qt::Key_F8}) w.Press(key);
     QCOMPARE(w.prompts.errors,
-             std::vector<QString>({"The file is not an MP3 file, or it is damaged", kNoDeviceOpen,
+             std::vector<QString>({"Файл не является файлом MP3 или повреждён", kNoDeviceOpen,
                                    kNoDeviceOpen, kNoDeviceOpen, kNoDeviceOpen}));
     QCOMPARE(w.status(), "Открывается " + w.PathOf("broken.mp3"));
     QVERIFY(!w.timer1().isActive());

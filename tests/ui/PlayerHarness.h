@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLabel>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QString>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "engine/FileTable.h"
+#include "tests/engine/RecordingReporter.h"
+#include "ui/PlayerController.h"
+
+namespace velmora {
+
+inline const QString kInitialCaption = "Чтобы воспроизвести файл, щелкните ''Воспроизведение''";
+
+// The main window's part of the player: the path list, the panel, the progress bar and
+// the status line around one controller.
+struct PlayerHarness {
+  explicit PlayerHarness(MediaDevice& device)
+      : controller(device, table, panel, progress, reporter) {
+    panel.setText(kInitialCaption);
+    progress.setRange(0, 100);
+    progress.setValue(0);
+  }
+
+  // Lists the files as a scan does and selects one entry of the path list.
+  void List(const std::vector<std::string>& paths, int selection) {
+    table.clearPathList();
+    for (int k = 0; k < static_cast<int>(paths.size()); ++k) {
+      table.setPathSlot(k, paths[k]);
+      table.appendPathListEntry(paths[k]);
+    }
+    table.setPathListSelection(selection);
+  }
+
+  // One tick of Timer1, as its period ends.
+  void Tick() { QVERIFY(QMetaObject::invokeMethod(&controller.timer(), "timeout")); }
+
+  FileTable table;
+  QLabel panel;
+  QProgressBar progress;
+  RecordingReporter reporter;
+  PlayerController controller;
+};
+
+}  // namespace velmora

@@ -1,0 +1,266 @@
+// The rename settings page at work: each check box enables its group, a disabled group
+// takes no input and looks as before, and only the check boxes raise checkBoxClicked.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTest>
+#include <QToolButton>
+#include <utility>
+
+#include "tests/ui/SettingsPageWindow.h"
+#include "ui/RenameSettingsPage.h"
+
+namespace velmora {
+namespace {
+
+QString FocusName() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return QStringLiteral("(none)");
+  if (auto* radio = qobject_cast<QRadioButton*>(focus)) return radio->text();
+  return focus->objectName();
+}
+
+QToolButton* ArrowButton(QWidget* upDown, Qt::ArrowType arrow) {
+  for (QToolButton* button : upDown->findChildren<QToolButton*>()) {
+    if (button->arrowType() == arrow) return button;
+  }
+  qFatal("no arrow button");
+}
+
+}  // namespace
+
+class RenameSettingsEnablingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+  void eachCheckBoxEnablesItsGroup_data() {
+    QTest::addColumn<QString>("checkBox");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("replace") << "CheckBox1"
+                             << "GroupBox3";
+    QTest::newRow("addition") << "CheckBox2"
+                              << "GroupBox2";
+    QTest::newRow("delete") << "CheckBox3"
+                            << "GroupBox1";
+    QTest::newRow("erase") << "CheckBox4"
+                           << "GroupBox5";
+    QTest::newRow("no recursion enables nothing") << "CheckBox5"
+                                                  << "";
+  }
+
+  void eachCheckBoxEnablesItsGroup() {
+    QFETCH(QString, checkBox);
+    QFETCH(QString, group);
+    PageWindow w;
+    const QStringList groups{"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5"};
+    for (QLineEdit* edit : w.page->findChildren<QLineEdit*>()) edit->setText(QStringLiteral("7"));
+
+    w.child<QCheckBox>(checkBox)->setChecked(true);
+    w.page->ChangeState();
+    for (const QString& name : groups) {
+      QCOMPARE(w.child<QGroupBox>(name)->isEnabled(), name == group);
+    }
+    w.child<QCheckBox>(checkBox)->setChecked(false);
+    w.page->ChangeState();
+    for (const QString& name : groups) QVERIFY(!w.child<QGroupBox>(name)->isEnabled());
+    for (QLineEdit* edit : w.page->findChildren<QLineEdit*>()) {
+      QCOMPARE(edit->text(), QStringLiteral("7"));
+    }
+  }
+
+  void tabVisitsEnabledControlsOnly_data() {
+    QTest::addColumn<bool>("groupsEnabled");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("groups disabled")
+        << false << QStringList{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+                                "Не делать", "Не менять", "CheckBox1"};
+    QTest::newRow("groups enabled")
+        << true << QStringList{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "Edit2",
+                               "Edit6",     "Edit7",     "Edit5",     "Edit8",     "Edit3",
+                               "Edit4",     "Не делать", "Не менять", "CheckBox1"};
+  }
+
+  void tabVisitsEnabledControlsOnly() {
+    QFETCH(bool, groupsEnabled);
+    QFETCH(QStringList, order);
+    PageWindow w;
+    if (groupsEnabled) {
+      for (QCheckBox* checkBox : w.page->findChildren<QCheckBox*>()) checkBox->setChecked(true);
+      w.page->ChangeState();
+    }
+    w.ShowActive();
+    w.child<QCheckBox>(QStringLiteral("CheckBox1"))->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (qsizetype step = 0; step < order.size(); ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << FocusName();
+    }
+    QCOMPARE(visited, order);
+  }
+
+  void disabledGroupTakesNoInput_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("delete") << "Edit2";
+    QTest::newRow("erase from start") << "Edit6";
+    QTest::newRow("erase from end") << "Edit7";
+    QTest::newRow("replace what") << "Edit5";
+    QTest::newRow("replace with") << "Edit8";
+    QTest::newRow("prefix") << "Edit3";
+    QTest::newRow("suffix") << "Edit4";
+  }
+
+  void disabledGroupTakesNoInput() {
+    QFETCH(QString, edit);
+    PageWindow w;
+    w.ShowActive();
+    auto* checkBox1 = w.child<QCheckBox>(QStringLiteral("CheckBox1"));
+    checkBox1->setFocus();
+    auto* target = w.child<QLineEdit>(edit);
+    const QString before = target->text();
+
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    QCOMPARE(QApplication::focusWidget(), checkBox1);
+    QCOMPARE(target->text(), before);
+  }
+
+  void disabledSpinnerDoesNotStep_data() {
+    QTest::addColumn<QString>("upDown");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("from start") << "UpDown2"
+                                << "Edit6";
+    QTest::newRow("from end") << "UpDown3"
+                              << "Edit7";
+  }
+
+  void disabledSpinnerDoesNotStep() {
+    QFETCH(QString, upDown);
+    QFETCH(QString, edit);
+    PageWindow w;
+    w.ShowActive();
+    QTest::mouseClick(ArrowButton(w.child<QWidget>(upDown), Qt::UpArrow), Qt::LeftButton);
+    QCOMPARE(w.child<QLineEdit>(edit)->text(), QStringLiteral("0"));
+
+    w.child<QCheckBox>(QStringLiteral("CheckBox4"))->setChecked(true);
+    w.page->ChangeState();
+    QTest::mouseClick(ArrowButton(w.child<QWidget>(upDown), Qt::UpArrow), Qt::LeftButton);
+    QCOMPARE(w.child<QLineEdit>(edit)->text(), QStringLiteral("1"));
+  }
+
+  void lookUnchangedWhenDisabled_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("checkBox");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("paletteChangedLater");
+    const std::pair<const char*, const char*> groups[] = {{"CheckBox1", "GroupBox3"},
+                                                          {"CheckBox2", "GroupBox2"},
+                                                          {"CheckBox3", "GroupBox1"},
+                                                          {"CheckBox4", "GroupBox5"}};
+    for (const char* style : {"Fusion", "Windows"}) {
+      for (const auto& [checkBox, group] : groups) {
+        QTest::addRow("%s %s", style, group)
+            << QString(style) << QString(checkBox) << QString(group) << false;
+      }
+    }
+    // The disabled colours must follow a palette that changes after the page was built.
+    QTest::newRow("Fusion, palette changed later") << "Fusion"
+                                                   << "CheckBox4"
+                                                   << "GroupBox5" << true;
+  }
+
+  void lookUnchangedWhenDisabled() {
+    QFETCH(QString, style);
+    QFETCH(QString, checkBox);
+    QFETCH(QString, group);
+    QFETCH(bool, paletteChangedLater);
+    QApplication::setStyle(QStyleFactory::create(style));
+    PageWindow w;
+    if (paletteChangedLater) {
+      QPalette dark = w.window.palette();
+      dark.setColor(QPalette::Window, QColor(40, 40, 60));
+      dark.setColor(QPalette::WindowText, QColor(250, 230, 120));
+      dark.setColor(QPalette::Base, QColor(20, 60, 20));
+      dark.setColor(QPalette::Text, QColor(200, 255, 200));
+      dark.setColor(QPalette::Button, QColor(90, 30, 30));
+      w.window.setPalette(dark);
+    }
+    // Texts in every edit, so that a change of text colour would show.
+    for (QLineEdit* edit : w.page->findChildren<QLineEdit*>()) {
+      edit->setText(edit->objectName() + QStringLiteral(" ЖжQq"));
+    }
+    auto* box = w.child<QCheckBox>(checkBox);
+    auto* groupBox = w.child<QGroupBox>(group);
+    const QRect area(groupBox->mapTo(w.page, QPoint(0, 0)), groupBox->size());
+    box->setChecked(true);
+    w.page->ChangeState();
+    QVERIFY(groupBox->isEnabled());
+    const QImage enabled = w.page->grab(area).toImage();
+    box->setChecked(false);
+    w.page->ChangeState();
+    QVERIFY(!groupBox->isEnabled());
+    const QImage disabled = w.page->grab(area).toImage();
+    QCOMPARE(enabled.size(), QSize(185, groupBox->height()));
+    QCOMPARE(disabled, enabled);
+  }
+
+  void checkBoxClickEmitsTheSignal_data() {
+    QTest::addColumn<QString>("checkBox");
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"}) {
+      QTest::newRow(name) << name;
+    }
+  }
+
+  void checkBoxClickEmitsTheSignal() {
+    QFETCH(QString, checkBox);
+    PageWindow w;
+    w.ShowActive();
+    QSignalSpy spy(w.page, &RenameSettingsPage::checkBoxClicked);
+    auto* box = w.child<QCheckBox>(checkBox);
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(box->isChecked());
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(!box->isChecked());
+
+    box->setChecked(true);
+    box->setChecked(false);
+    QCOMPARE(spy.count(), 2);
+  }
+
+  void otherControlsEmitNothing() {
+    PageWindow w;
+    for (QCheckBox* checkBox : w.page->findChildren<QCheckBox*>()) checkBox->setChecked(true);
+    w.page->ChangeState();
+    w.ShowActive();
+    QSignalSpy spy(w.page, &RenameSettingsPage::checkBoxClicked);
+
+    for (QLineEdit* edit : w.page->findChildren<QLineEdit*>()) {
+      edit->setFocus();
+      QTest::keyClicks(edit, QStringLiteral("1"));
+    }
+    QTest::keyClick(w.child<QLineEdit>(QStringLiteral("Edit6")), Qt::Key_Up);
+    QTest::mouseClick(ArrowButton(w.child<QWidget>(QStringLiteral("UpDown3")), Qt::DownArrow),
+                      Qt::LeftButton);
+    for (QRadioButton* radio : w.page->findChildren<QRadioButton*>()) {
+      QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+      QVERIFY(radio->isChecked());
+    }
+    QCOMPARE(spy.count(), 0);
+  }
+};
+
+}  // namespace velmora
+
+QTEST_MAIN(velmora::RenameSettingsEnablingTest)
+#include "RenameSettingsEnablingTest.moc"
