@@ -1,5 +1,7 @@
 #include "engine/FileTable.h"
 
+#include "engine/EngineError.h"
+
 namespace velmora {
 namespace {
 const Text kEmptyText;
@@ -35,6 +37,14 @@ void FileTable::setCell(int column, int row, Text text) {
 void FileTable::setRowCount(int count) {
   rowCount_ = count;
   if (count <= currentRow_) currentRow_ = count - 1;
+}
+
+void FileTable::appendPathListEntry(std::string path) {
+  if (pathListCount() >= kMaxListedFiles) {
+    throw EngineError("The path list holds " + std::to_string(kMaxListedFiles) +
+                      " entries and takes no more");
+  }
+  pathList_.push_back(std::move(path));
 }
 
 void FileTable::clearPathList() {

@@ -11,6 +11,9 @@ namespace velmora {
 
 inline constexpr int kPathSlotCount = 10001;
 inline constexpr int kMaxListedFiles = 10000;
+// Clear and Apply walk slots 0 to n for n path-list entries: the list's bound keeps them in
+// the slots.
+static_assert(kPathSlotCount == kMaxListedFiles + 1);
 inline constexpr int kColumnCount = 3;
 inline constexpr int kInitialRowCount = 10;
 
@@ -50,7 +53,8 @@ class FileTable {
 
   int pathListCount() const { return static_cast<int>(pathList_.size()); }
   const std::string& pathListEntry(int k) const { return pathList_[k]; }
-  void appendPathListEntry(std::string path) { pathList_.push_back(std::move(path)); }
+  // Throws EngineError once the list holds kMaxListedFiles entries.
+  void appendPathListEntry(std::string path);
   // Removes every entry; the selection becomes -1.
   void clearPathList();
   // -1 for none.

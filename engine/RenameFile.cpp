@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <string>
 
 namespace velmora {
@@ -13,6 +13,11 @@ namespace {
 
 // Tries this many temporary names before giving up on a rename in place.
 constexpr int kTemporaryNameAttempts = 100;
+// The longest name, in bytes, that a folder takes.
+constexpr std::string::size_type kLongestName = NAME_MAX;
+
+RenameResult Succeeded() { return {true, 0, {}}; }
+RenameResult Failed(int error) { return {false, error, {}}; }
 
 // Where the file system lacks the no-replace flag, a new link followed by removing the old
 // one gives the same guarantee: linkat() never replaces an existing name.
@@ -42,30 +47,41 @@ bool SameFile(int folder, const std::string& first, const std::string& second) {
          firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::string::size_type separator = path.rfind('/');
-  return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+// The temporary name of a rename in place: visible (no leading ".") and ending in the file's
+// own name, so that a file left under it still shows up, with its extension, in the next
+// listing. A long name loses its front to keep within the longest name a folder takes, never
+// in the middle of a UTF-8 character.
+std::string TemporaryPath(const std::string& from, int attempt) {
+  const std::string::size_type separator = from.rfind('/');
+  const std::string::size_type nameStart = separator == std::string::npos ? 0 : separator + 1;
+  const std::string stem =
+      "velmora-rename-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + "-";
+  std::string::size_type kept = from.size() - nameStart;
+  if (stem.size() + kept > kLongestName) {
+    kept = kLongestName - stem.size();
+    while (kept > 0 && (static_cast<unsigned char>(from[from.size() - kept]) & 0xC0) == 0x80) {
+      --kept;
+    }
+  }
+  return from.substr(0, nameStart) + stem + from.substr(from.size() - kept);
 }
 
 // The target is the source file itself under another spelling, so a direct rename reports
 // that the target exists. Two steps through a unique name in the same folder get there; if
-// the second step fails the file takes its old name back.
+// the second step fails the file takes its old name back. Should that fail too, the second
+// step's error is the one reported, and the result says where the file is.
 RenameResult RenameInPlace(int folder, const std::string& from, const std::string& to) {
-  const std::string temporaryStem =
-      FolderOf(from) + ".velmora-rename-" + std::to_string(getpid()) + "-";
   std::string temporary;
   int error = EEXIST;
   for (int attempt = 0; attempt < kTemporaryNameAttempts && error == EEXIST; ++attempt) {
-    temporary = temporaryStem + std::to_string(attempt);
+    temporary = TemporaryPath(from, attempt);
     error = MoveNoReplace(folder, from, temporary);
   }
-  if (error != 0) return {false, error};
+  if (error != 0) return Failed(error);
   error = MoveNoReplace(folder, temporary, to);
-  if (error != 0) {
-    MoveNoReplace(folder, temporary, from);
-    return {false, error};
-  }
-  return {true, 0};
+  if (error == 0) return Succeeded();
+  if (MoveNoReplace(folder, temporary, from) != 0) return {false, error, temporary};
+  return Failed(error);
 }
 
 }  // namespace
@@ -75,15 +91,19 @@ RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
 }
 
 RenameResult RenameNoReplace(int folder, const std::string& from, const std::string& to) {
+  // The system calls read a path only up to its first NUL, which would name another file.
+  if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) {
+    return Failed(EINVAL);
+  }
   if (from == to) {
     struct stat status {};
-    if (fstatat(folder, from.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return {false, errno};
-    return {true, 0};
+    if (fstatat(folder, from.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Failed(errno);
+    return Succeeded();
   }
   const int error = MoveNoReplace(folder, from, to);
-  if (error == 0) return {true, 0};
+  if (error == 0) return Succeeded();
   if (error == EEXIST && SameFile(folder, from, to)) return RenameInPlace(folder, from, to);
-  return {false, error};
+  return Failed(error);
 }
 
 }  // namespace velmora

@@ -41,8 +41,11 @@ bool IsAscii(std::basic_string_view<Char> text) {
 
 Text FromAscii(std::string_view bytes) { return Text(bytes.begin(), bytes.end()); }
 
-// Decodes UTF-8; returns false at the first invalid sequence.
-bool TryDecodeUtf8(std::string_view bytes, Text& out) {
+enum class InvalidUtf8 { kStop, kReplace };
+
+// Decodes UTF-8 into `out`. An invalid sequence either ends the decoding, with false, or
+// reads as U+FFFD.
+bool DecodeUtf8(std::string_view bytes, InvalidUtf8 invalid, Text& out) {
   out.clear();
   out.reserve(bytes.size());
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -51,7 +54,10 @@ bool TryDecodeUtf8(std::string_view bytes, Text& out) {
   while (i < length) {
     UChar32 c;
     U8_NEXT(data, i, length, c);
-    if (c < 0) return false;
+    if (c < 0) {
+      if (invalid == InvalidUtf8::kStop) return false;
+      c = kReplacementCharacter;
+    }
     out.push_back(static_cast<char32_t>(c));
   }
   return true;
@@ -62,7 +68,7 @@ bool TryDecodeUtf8(std::string_view bytes, Text& out) {
 Text DecodeFileName(std::string_view bytes) {
   if (IsAscii(bytes)) return FromAscii(bytes);
   Text text;
-  if (TryDecodeUtf8(bytes, text)) return text;
+  if (DecodeUtf8(bytes, InvalidUtf8::kStop, text)) return text;
   text.clear();
   for (char byte : bytes) text.push_back(Windows1251ToUnicode(static_cast<unsigned char>(byte)));
   return text;
@@ -84,15 +90,7 @@ Text DecodePath(std::string_view bytes) {
 Text FromUtf8(std::string_view utf8) {
   if (IsAscii(utf8)) return FromAscii(utf8);
   Text text;
-  text.reserve(utf8.size());
-  const auto* data = reinterpret_cast<const std::uint8_t*>(utf8.data());
-  const auto length = static_cast<std::int32_t>(utf8.size());
-  std::int32_t i = 0;
-  while (i < length) {
-    UChar32 c;
-    U8_NEXT(data, i, length, c);
-    text.push_back(c < 0 ? kReplacementCharacter : static_cast<char32_t>(c));
-  }
+  DecodeUtf8(utf8, InvalidUtf8::kReplace, text);
   return text;
 }
 

@@ -15,7 +15,7 @@
 #include "engine/Text.h"
 #include "tests/engine/ChildProcess.h"
 #include "tests/engine/RecordingReporter.h"
-#include "tests/engine/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace velmora {
 namespace {
@@ -88,7 +88,7 @@ class ApplyTest : public ::testing::Test {
            reporter_.statuses.back();
   }
 
-  ScratchFolder folder_;
+  CurrentScratchFolder folder_;
   FileTable table_;
   RecordingReporter reporter_;
   int markedRows_ = 0;
@@ -226,6 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1"},
                      {"b.mp3=A", "sub/"},
                      1},
+           // Cut at the NUL the name would be "x", which no scan lists.
+           ApplyCase{"ANewNameHoldingANul",
+                     {"a.mp3=A"},
+                     {"a.mp3"},
+                     {std::string("x\0.mp3", 6)},
+                     {"+"},
+                     {"a.mp3=A"},
+                     1},
            ApplyCase{"ANewNameInTheRowAfterTheList",
                      {"a.mp3=A"},
                      {"a.mp3"},
@@ -276,6 +284,12 @@ TEST_F(ApplyTest, AnErrorSkipsTheRenamesShowsTheWarningBoxAndStillReadsTheFolder
                                              "Читаю директорию... Пожалуйста подождите.",
                                              "Чтение завершено. Найдено файлов:2"));
   EXPECT_EQ(table_.pathListCount(), 2);
+  EXPECT_THAT(reporter.events, ElementsAre("status:" + kRenaming,
+                                           "warning:Произошла ошибка при обработке файла  " +
+                                               folder_.path() + "/Песня.mp3\nНомер ошибки:5",
+                                           "status:Очистка списка...", "status:Список очищен.",
+                                           "status:Читаю директорию... Пожалуйста подождите.",
+                                           "status:Чтение завершено. Найдено файлов:2"));
 }
 
 TEST_F(ApplyTest, TheWarningBoxReadsTheFolderAndTheNameEachInItsOwnEncoding) {

@@ -4,15 +4,22 @@
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -70,6 +77,24 @@ inline constexpr unsigned kAuditArchitecture = 0;
 // Whether RunWithFailingSyscalls can work on this machine's architecture.
 inline bool CanFailSyscalls() { return kAuditArchitecture != 0; }
 
+// A seccomp filter program that answers each listed system call with its action and lets
+// every other call through; a call from another architecture ends the process.
+inline std::vector<sock_filter> SyscallFilter(
+    const std::vector<std::pair<long, unsigned>>& actions) {
+  std::vector<sock_filter> filter = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArchitecture, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+  };
+  for (const auto& [number, action] : actions) {
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, action));
+  }
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  return filter;
+}
+
 struct FailingSyscall {
   long number;
   int errorCode;
@@ -79,20 +104,13 @@ struct FailingSyscall {
 // error code (a seccomp filter): how a file system or kernel without them behaves.
 inline std::optional<std::string> RunWithFailingSyscalls(const std::vector<FailingSyscall>& failing,
                                                          const std::function<std::string()>& work) {
-  std::vector<sock_filter> filter = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArchitecture, 1, 0),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-  };
+  std::vector<std::pair<long, unsigned>> actions;
   for (const FailingSyscall& syscall : failing) {
-    filter.push_back(
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(syscall.number), 0, 1));
-    filter.push_back(BPF_STMT(
-        BPF_RET | BPF_K,
-        SECCOMP_RET_ERRNO | (static_cast<unsigned>(syscall.errorCode) & SECCOMP_RET_DATA)));
+    actions.emplace_back(
+        syscall.number,
+        SECCOMP_RET_ERRNO | (static_cast<unsigned>(syscall.errorCode) & SECCOMP_RET_DATA));
   }
-  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  std::vector<sock_filter> filter = SyscallFilter(actions);
   return RunInChild(
       [&filter] {
         const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
@@ -100,6 +118,56 @@ inline std::optional<std::string> RunWithFailingSyscalls(const std::vector<Faili
                prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
       },
       work);
+}
+
+// Runs `work` in a child in which each call of the system call `number` waits until
+// `beforeCall` has run, in a thread of its own, with the count of such calls so far (from 1);
+// then the call goes on as usual (a seccomp user notification). So a test can do at a chosen
+// moment what another program could do between two system calls of the code under test.
+inline std::optional<std::string> RunWithHookBeforeSyscall(
+    long number, const std::function<void(int)>& beforeCall,
+    const std::function<std::string()>& work) {
+  return RunInChild(
+      [] { return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0; },
+      [&]() -> std::string {
+        std::promise<int> listenerPromise;
+        std::atomic<bool> done = false;
+        std::thread supervisor([&] {
+          const int listener = listenerPromise.get_future().get();
+          seccomp_notif_sizes sizes{};
+          if (listener < 0 || syscall(SYS_seccomp, SECCOMP_GET_NOTIF_SIZES, 0, &sizes) != 0) {
+            return;
+          }
+          std::vector<char> request(
+              std::max<std::size_t>(sizes.seccomp_notif, sizeof(seccomp_notif)));
+          std::vector<char> response(
+              std::max<std::size_t>(sizes.seccomp_notif_resp, sizeof(seccomp_notif_resp)));
+          for (int calls = 0; !done;) {
+            pollfd waiting{listener, POLLIN, 0};
+            if (poll(&waiting, 1, 20) <= 0) continue;
+            std::fill(request.begin(), request.end(), '\0');
+            auto* call = reinterpret_cast<seccomp_notif*>(request.data());
+            if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, call) != 0) continue;
+            beforeCall(++calls);
+            std::fill(response.begin(), response.end(), '\0');
+            auto* answer = reinterpret_cast<seccomp_notif_resp*>(response.data());
+            answer->id = call->id;
+            answer->flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, answer);
+          }
+        });
+        // Only this thread is filtered: the supervisor was started before.
+        std::vector<sock_filter> filter = SyscallFilter({{number, SECCOMP_RET_USER_NOTIF}});
+        const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+        const int listener = static_cast<int>(syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER,
+                                                      SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
+        listenerPromise.set_value(listener);
+        const std::string result = listener < 0 ? std::string("no listener") : work();
+        done = true;
+        supervisor.join();
+        if (listener >= 0) close(listener);
+        return result;
+      });
 }
 
 }  // namespace velmora

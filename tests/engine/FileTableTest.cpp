@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Clear.h"
+#include "engine/EngineError.h"
 #include "engine/Text.h"
 #include "tests/engine/RecordingReporter.h"
 
@@ -64,6 +65,16 @@ TEST(FileTableTest, ClearingThePathListResetsItsSelection) {
   table.clearPathList();
   EXPECT_EQ(table.pathListCount(), 0);
   EXPECT_EQ(table.pathListSelection(), -1);
+}
+
+TEST(FileTableTest, ThePathListTakesTenThousandEntriesAndRefusesTheNext) {
+  FileTable table;
+  for (int k = 0; k < 10000; ++k) table.appendPathListEntry("/music/" + std::to_string(k));
+
+  EXPECT_THROW(table.appendPathListEntry("/music/one too many.mp3"), EngineError);
+
+  EXPECT_EQ(table.pathListCount(), 10000);
+  EXPECT_EQ(table.pathListEntry(9999), "/music/9999");
 }
 
 struct RowCountCase {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "tests/engine/ChildProcess.h"
-#include "tests/engine/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace velmora {
 namespace {
@@ -80,7 +80,7 @@ RenameResult RenameInFolder(const ScratchFolder& folder, const std::string& from
 
 class RenameNoReplaceTest : public ::testing::TestWithParam<RenameCase> {
  protected:
-  ScratchFolder folder_;
+  CurrentScratchFolder folder_;
 };
 
 TEST_P(RenameNoReplaceTest, RenamesOrRefusesWithoutLosingAnyFile) {
@@ -143,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    EEXIST,
                    {"a.mp3=A", "b.mp3=A"}},
+        RenameCase{"OntoAHardLinkOfItselfUnderTheLongestName",
+                   {{kLongest, Kind::kFile, "A"}, {"b.mp3", Kind::kHardLink, kLongest}},
+                   kLongest,
+                   "b.mp3",
+                   false,
+                   EEXIST,
+                   {"b.mp3=A", kLongest + "=A"}},
         RenameCase{"ToTheIdenticalName",
                    {{"a.mp3", Kind::kFile, "A"}},
                    "a.mp3",
@@ -193,6 +200,28 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    0,
                    {"m.mp3->t.bin", "t.bin=T"}},
+        // The system calls would read such a path only up to the NUL.
+        RenameCase{"ToANameHoldingANul",
+                   {{"a.mp3", Kind::kFile, "A"}},
+                   "a.mp3",
+                   std::string("x\0.mp3", 6),
+                   false,
+                   EINVAL,
+                   {"a.mp3=A"}},
+        RenameCase{"FromANameHoldingANul",
+                   {{"a.mp3", Kind::kFile, "A"}},
+                   std::string("a.mp3\0.old", 10),
+                   "b.mp3",
+                   false,
+                   EINVAL,
+                   {"a.mp3=A"}},
+        RenameCase{"ToTheIdenticalNameHoldingANul",
+                   {{"a.mp3", Kind::kFile, "A"}},
+                   std::string("a.mp3\0", 6),
+                   std::string("a.mp3\0", 6),
+                   false,
+                   EINVAL,
+                   {"a.mp3=A"}},
         RenameCase{"AWindows1251NameToUtf8",
                    {{kWindows1251Name, Kind::kFile, "A"}},
                    kWindows1251Name,
@@ -218,7 +247,7 @@ void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.label; }
 
 class FallbackTest : public ::testing::TestWithParam<FallbackCase> {
  protected:
-  ScratchFolder folder_;
+  CurrentScratchFolder folder_;
 };
 
 TEST_P(FallbackTest, NeverReplacesAFileWithoutTheNoReplaceRename) {
@@ -300,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FallbackCase>& info) { return info.param.label; });
 
 TEST(RenameFileTest, ARenameToTheIdenticalNameTouchesNothing) {
-  const ScratchFolder folder;
+  const CurrentScratchFolder folder;
   WriteFile("a.mp3", "A");
   struct stat fileBefore {};
   struct stat folderBefore {};
@@ -332,7 +361,7 @@ std::string Stamps(const std::string& name) {
 }
 
 TEST(RenameFileTest, ARenameToTheIdenticalNameInTheFolderTouchesNothing) {
-  const ScratchFolder folder;
+  const CurrentScratchFolder folder;
   WriteFile("a.mp3", "A");
   const std::string before = Stamps("a.mp3");
 
@@ -342,7 +371,7 @@ TEST(RenameFileTest, ARenameToTheIdenticalNameInTheFolderTouchesNothing) {
 }
 
 TEST(RenameFileTest, InAFolderWithoutWritePermissionTheRenameIsRefused) {
-  const ScratchFolder folder;
+  const CurrentScratchFolder folder;
   WriteFile("a.mp3", "A");
   std::filesystem::permissions(
       folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |

@@ -1,6 +1,8 @@
 #include "engine/Search.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -21,7 +24,7 @@
 #include "engine/Text.h"
 #include "tests/engine/ChildProcess.h"
 #include "tests/engine/RecordingReporter.h"
-#include "tests/engine/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace velmora {
 namespace {
@@ -52,7 +55,7 @@ class SearchTest : public ::testing::Test {
     return names;
   }
 
-  ScratchFolder folder_;
+  CurrentScratchFolder folder_;
   FileTable table_;
   RecordingReporter reporter_;
 };
@@ -76,6 +79,18 @@ struct ListingCase {
 
 void PrintTo(const ListingCase& c, std::ostream* os) {
   *os << "<" << c.name << "> of kind " << static_cast<int>(c.kind);
+}
+
+// Binds a Unix socket at `name` and leaves it on disk.
+void MakeSocket(const std::string& name) {
+  const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, name.c_str(), sizeof(address.sun_path) - 1);
+  const int bound =
+      bind(socketDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+  close(socketDescriptor);
+  if (bound != 0) throw std::runtime_error("cannot bind " + name);
 }
 
 void MakeEntry(const std::string& name, EntryKind kind) {
@@ -260,6 +275,32 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
   EXPECT_EQ(table_.cell(kSourceColumn, 10000), U"");
 }
 
+// Clear alone leaves the full path list in place; a scan then finds the list refusing a
+// further entry and takes its failure path, and no later walk leaves the slots.
+TEST_F(SearchTest, AScanOntoAFullPathListFailsAndLaterWalksStayInsideTheSlots) {
+  for (int i = 0; i < 10002; ++i) WriteFile(std::to_string(i) + ".mp3");
+  Scan();
+  ASSERT_EQ(table_.pathListCount(), 10000);
+  Clear(table_, reporter_);
+  reporter_ = RecordingReporter();
+
+  Search(table_, reporter_);
+
+  EXPECT_THAT(reporter_.events,
+              ElementsAre("status:" + kReading, "status:" + kFailure, "warning:" + kFailure,
+                          "status:Чтение завершено. Найдено файлов:1"));
+  EXPECT_EQ(table_.pathListCount(), 10000);
+  EXPECT_EQ(table_.fileCount(), 1);
+  EXPECT_EQ(table_.rowCount(), 2);
+  EXPECT_NE(table_.pathSlot(0), "");
+  EXPECT_NE(table_.cell(kSourceColumn, 1), U"");
+
+  Clear(table_, reporter_);
+  EXPECT_EQ(table_.pathSlot(0), "");
+  EXPECT_EQ(table_.cell(kSourceColumn, 1), U"");
+  EXPECT_EQ(table_.fileCount(), 0);
+}
+
 // Folders nested in the scratch folder, deep enough that the full path is longer than
 // PATH_MAX; the deepest is the current directory while the object lives. Removed level by
 // level, as no call could take the whole path.
@@ -349,6 +390,9 @@ TEST_F(SearchTest, AFailureIsReportedInStatusAndWarningBoxAndTheClosingStatusSti
               ElementsAre(kReading, kFailure, "Чтение завершено. Найдено файлов:0"));
   EXPECT_THAT(reporter.warnings, ElementsAre(kFailure));
   EXPECT_THAT(reporter.errors, IsEmpty());
+  EXPECT_THAT(reporter.events,
+              ElementsAre("status:" + kReading, "status:" + kFailure, "warning:" + kFailure,
+                          "status:Чтение завершено. Найдено файлов:0"));
 }
 
 }  // namespace
