@@ -1,45 +1,91 @@
 #include "app/CliListing.h"
 
-#include <algorithm>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+
+#include "engine/Text.h"
 
 namespace velmora {
 namespace {
 
-// Most names are ASCII: those are copied byte for byte, without a temporary string.
-void AppendUtf8(std::string& listing, const Text& text) {
-  if (!std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x80; })) {
-    listing += ToUtf8(text);
-    return;
+// The listing goes out in pieces of about this size, through one buffer.
+constexpr std::size_t kOutputChunk = 64 * 1024;
+
+bool WriteAll(int output, const std::string& bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t got = write(output, bytes.data() + written, bytes.size() - written);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    written += static_cast<std::size_t>(got);
   }
-  const std::size_t start = listing.size();
-  listing.resize(start + text.size());
-  std::transform(text.begin(), text.end(), listing.begin() + static_cast<std::ptrdiff_t>(start),
-                 [](char32_t c) { return static_cast<char>(c); });
+  return true;
+}
+
+// A character that stands for itself in a field: printable ASCII other than "\".
+bool IsPlain(char32_t c) { return c - 0x20 < 0x60 && c != U'\\'; }
+
+// Most names are plain ASCII: those are copied straight into the output, one byte a
+// character, without the conversion buffer.
+void AppendField(std::string& out, const Text& text, std::string& utf8) {
+  const std::size_t start = out.size();
+  out.resize(start + text.size());
+  char* next = out.data() + start;
+  for (char32_t c : text) {
+    if (!IsPlain(c)) break;
+    *next++ = static_cast<char>(c);
+  }
+  if (next == out.data() + out.size()) return;
+  // Written again from the start, this time with escapes.
+  out.resize(start);
+  ToUtf8(text, utf8);
+  for (char byte : utf8) {
+    switch (byte) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += byte;
+    }
+  }
 }
 
 }  // namespace
 
-std::string FormatListing(const FileTable& table, bool withOutcome) {
+bool WriteListing(int output, const FileTable& table, bool withOutcome) {
+  std::string out;
+  out.reserve(2 * kOutputChunk);
+  std::string utf8;
   const int rows = table.pathListCount();
-  // One allocation for the whole listing when the names are ASCII.
-  std::size_t size = 0;
   for (int row = 1; row <= rows; ++row) {
-    size += table.cell(kSourceColumn, row).size() + table.cell(kNewNameColumn, row).size() + 4 +
-            table.cell(kOutcomeColumn, row).size();
-  }
-  std::string listing;
-  listing.reserve(size);
-  for (int row = 1; row <= rows; ++row) {
-    AppendUtf8(listing, table.cell(kSourceColumn, row));
-    listing += '\t';
-    AppendUtf8(listing, table.cell(kNewNameColumn, row));
+    AppendField(out, table.cell(kSourceColumn, row), utf8);
+    out += '\t';
+    AppendField(out, table.cell(kNewNameColumn, row), utf8);
     if (withOutcome) {
-      listing += '\t';
-      AppendUtf8(listing, table.cell(kOutcomeColumn, row));
+      out += '\t';
+      AppendField(out, table.cell(kOutcomeColumn, row), utf8);
     }
-    listing += '\n';
+    out += '\n';
+    if (out.size() >= kOutputChunk) {
+      if (!WriteAll(output, out)) return false;
+      out.clear();
+    }
   }
-  return listing;
+  return WriteAll(output, out);
 }
 
 bool AnyRenameRefused(const FileTable& table) {

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "engine/FileTable.h"
 
 namespace velmora {
 
-// The tool's standard output: for every listed row, in row order, column 0, a tab and
-// column 1, and when `withOutcome` also a tab and column 2; one line each, in UTF-8.
-std::string FormatListing(const FileTable& table, bool withOutcome);
+// Writes the tool's standard output to the file descriptor `output`: for every listed row,
+// in row order, column 0, a tab and column 1, and when `withOutcome` also a tab and column 2;
+// one line each, in UTF-8. In the fields "\" is written as "\\", a tab as "\t", a line feed
+// as "\n" and a carriage return as "\r", so that each row stays one line of tab-separated
+// fields whatever the names hold. Returns false when the output refused it (errno says why).
+bool WriteListing(int output, const FileTable& table, bool withOutcome);
 
 // Whether applying marked any listed row "+", a rename that was refused or failed.
 bool AnyRenameRefused(const FileTable& table);

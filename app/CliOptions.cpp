@@ -97,7 +97,9 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
       ->type_name("");
   app.footer(
       "Prints one line per file: the name, a tab and the new name; with --apply a further tab\n"
-      "and the outcome (1 renamed, + refused). Status texts go to standard error.\n"
+      "and the outcome (1 renamed, + refused). In the names a backslash is printed as \\\\,\n"
+      "a tab as \\t, a line feed as \\n and a carriage return as \\r. Status texts go to\n"
+      "standard error.\n"
       "Exit status: 0 success, 1 a rename was refused or an error occurred, 2 bad usage.");
 }
 

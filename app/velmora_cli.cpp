@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -21,48 +22,50 @@
 namespace velmora {
 namespace {
 
-struct JobResult {
-  int exitStatus = kExitSuccess;
-  std::string listing;
-};
+bool WriteAll(std::FILE* stream, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+         std::fflush(stream) == 0;
+}
 
-// The folder choice, the preview and, when asked, applying, as the window runs them. A
-// failure that no operation catches abandons the job, like a command ending in the error box.
-JobResult RunRenameJob(const CliOptions& options, CliReporter& reporter) {
-  JobResult result;
-  FileTable table;
+// The folder choice, the preview and, when asked, applying, as the window runs them; the
+// listing goes to `output` while the table shows it. A failure that no operation catches
+// abandons the job, like a command ending in the error box. Returns the exit status.
+int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& reporter, int output) {
   bool renameRefused = false;
+  bool listed = true;
+  int writeError = 0;
+  const auto list = [&](const FileTable& shown, bool withOutcome) {
+    listed = WriteListing(output, shown, withOutcome);
+    if (!listed) writeError = errno;
+  };
   try {
     Clear(table, reporter);
     table.clearPathList();
     Search(table, reporter);
     PreviewRename(table, options.rules, reporter);
     if (options.apply) {
-      // Applying reads the folder again, which empties the marks: take them while they stand.
+      // Applying reads the folder again, which empties the marks: list them while they stand.
       Apply(table, reporter, [&](const FileTable& marked) {
-        result.listing = FormatListing(marked, true);
+        list(marked, true);
         renameRefused = AnyRenameRefused(marked);
       });
     } else {
-      result.listing = FormatListing(table, false);
+      list(table, false);
     }
   } catch (const std::exception& error) {
     reporter.errorBox(error.what());
   }
-  if (renameRefused || reporter.warningShown() || reporter.errorShown()) {
-    result.exitStatus = kExitFailure;
+  if (!listed) {
+    WriteAll(stderr, std::string("velmora-cli: cannot write the listing: ") +
+                         std::strerror(writeError) + "\n");
+    return kExitFailure;
   }
-  return result;
-}
-
-bool WriteAll(std::FILE* stream, const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-         std::fflush(stream) == 0;
+  if (renameRefused || reporter.warningShown() || reporter.errorShown()) return kExitFailure;
+  return kExitSuccess;
 }
 
 }  // namespace
 }  // namespace velmora
-
 int main(int argc, char** argv) {
   using namespace velmora;
   const auto parsed = ParseCliOptions(argc, argv);
@@ -81,11 +84,8 @@ int main(int argc, char** argv) {
   }
 
   CliReporter reporter(stderr);
-  const JobResult result = RunRenameJob(options, reporter);
-  if (!WriteAll(stdout, result.listing)) {
-    WriteAll(stderr,
-             std::string("velmora-cli: cannot write the listing: ") + std::strerror(errno) + "\n");
-    return kExitFailure;
-  }
-  return result.exitStatus;
+  // exit() below runs no destructor of main's locals: the table's 40000 blocks are left to
+  // the end of the process rather than freed one by one just before it.
+  FileTable table;
+  std::exit(RunRenameJob(table, options, reporter, STDOUT_FILENO));
 }

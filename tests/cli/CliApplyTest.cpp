@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/cli/CliProcess.h"
-#include "tests/cli/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace velmora::test {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using ::testing::Values;
 
 TEST(CliApply, RenamesTheFilesAndPrintsTheMarksOfTheRenames) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.CreateFile("a_1.mp3", "first");
   folder.CreateFile("b_2.mp3", "second");
   folder.CreateFile("keep_me.txt");
@@ -29,7 +29,7 @@ TEST(CliApply, RenamesTheFilesAndPrintsTheMarksOfTheRenames) {
 }
 
 TEST(CliApply, StatusTextsFollowThePreviewWithTheRenameAndTheSecondScan) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.CreateFile("a_1.mp3");
 
   const CliOutcome outcome = RunCli({"--replace", "_", "+", "--apply", folder.path()}, "/");
@@ -51,7 +51,7 @@ TEST(CliApply, StatusTextsFollowThePreviewWithTheRenameAndTheSecondScan) {
 }
 
 TEST(CliApply, RefusedRenameIsMarkedAndFailsTheRunWithBothFilesIntact) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.CreateFile("a_b.mp3", "underscore");
   folder.CreateFile("a+b.mp3", "plus");
 
@@ -66,7 +66,7 @@ TEST(CliApply, RefusedRenameIsMarkedAndFailsTheRunWithBothFilesIntact) {
 }
 
 TEST(CliApply, OldWindows1251NameIsShownAndRewrittenAsUtf8) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.CreateFile("\xc4\xc5\xcd\xdc.mp3", "day");  // "ДЕНЬ.mp3" in Windows-1251
 
   const CliOutcome outcome = RunCli({"--case", "lower", "--apply", folder.path()}, "/");
@@ -75,6 +75,44 @@ TEST(CliApply, OldWindows1251NameIsShownAndRewrittenAsUtf8) {
   EXPECT_EQ(outcome.standardOutput, "ДЕНЬ.mp3\tдень.mp3\t1\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"день.mp3"});
   EXPECT_EQ(folder.ReadFile("день.mp3"), "day");
+}
+
+TEST(CliApply, ANameWithATabIsPrintedEscapedAndRenamed) {
+  ScratchFolder folder;
+  folder.CreateFile("a\tb.mp3", "tab");
+
+  const CliOutcome outcome = RunCli({"--replace", "\t", "_", "--apply", folder.path()}, "/");
+
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+  EXPECT_EQ(outcome.standardOutput, "a\\tb.mp3\ta_b.mp3\t1\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"a_b.mp3"});
+  EXPECT_EQ(folder.ReadFile("a_b.mp3"), "tab");
+}
+
+TEST(CliApply, AListingThatCannotBeWrittenFailsTheRunOnceTheFilesAreRenamed) {
+  ScratchFolder folder;
+  folder.CreateFile("a_1.mp3", "first");
+
+  const CliOutcome outcome =
+      RunCli({"--replace", "_", "+", "--apply", folder.path()}, "/", "/dev/full");
+
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(Lines(outcome.standardError),
+            (std::vector<std::string>{
+                "Очистка списка...",
+                "Список очищен.",
+                "Читаю директорию... Пожалуйста подождите.",
+                "Чтение завершено. Найдено файлов:1",
+                "Предварительный просмотр переименованных файлов. Обработка...",
+                "Обработка завершена",
+                "Переименование... Пожалуйста подождите.",
+                "Очистка списка...",
+                "Список очищен.",
+                "Читаю директорию... Пожалуйста подождите.",
+                "Чтение завершено. Найдено файлов:1",
+                "velmora-cli: cannot write the listing: No space left on device",
+            }));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"a+1.mp3"});
 }
 
 struct InvalidCountCase {
@@ -90,7 +128,7 @@ class CliInvalidEraseCount : public ::testing::TestWithParam<InvalidCountCase> {
 
 // The preview stops in the error box; the job is abandoned before anything is renamed.
 TEST_P(CliInvalidEraseCount, StopsTheJobWithTheErrorAndChangesNothing) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.CreateFile("01 song.mp3");
   std::vector<std::string> arguments = GetParam().options;
   arguments.push_back("--apply");

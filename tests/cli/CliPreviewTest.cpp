@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/cli/CliProcess.h"
-#include "tests/cli/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace velmora::test {
 namespace {
@@ -29,7 +29,7 @@ class CliOptionRules : public ::testing::TestWithParam<OptionCase> {};
 // changes without --apply.
 TEST_P(CliOptionRules, PreviewShowsTheNewName) {
   const OptionCase& param = GetParam();
-  TempFolder folder;
+  ScratchFolder folder;
   folder.CreateFile(param.sourceName);
   std::vector<std::string> arguments = param.options;
   arguments.push_back(folder.path());
@@ -72,8 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--ext", "Mp3"}, "song.mp3", "song.mp3\tsong.Mp3\n"},
         OptionCase{{"--ext", "1"}, "mp3", "mp3\tMP3\n"}));
 
+// A backslash, tab, line feed or carriage return in a name is printed as its escape, so that
+// each file stays one line of tab-separated fields.
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, CliOptionRules,
+    Values(OptionCase{{}, "a\tb.mp3", "a\\tb.mp3\ta\\tb.mp3\n"},
+           OptionCase{
+               {"--replace", "\n", " "}, "two\nlines.mp3", "two\\nlines.mp3\ttwo lines.mp3\n"},
+           OptionCase{{}, "cr\r.mp3", "cr\\r.mp3\tcr\\r.mp3\n"},
+           OptionCase{{}, "back\\slash.mp3", "back\\\\slash.mp3\tback\\\\slash.mp3\n"},
+           OptionCase{{"--replace", "_", "\t"}, "a_b.mp3", "a_b.mp3\ta\\tb.mp3\n"},
+           OptionCase{{"--case", "upper", "--ext", "mp3"},
+                      "песня\t\\1.mp3",
+                      "песня\\t\\\\1.mp3\tПЕСНЯ\\t\\\\1.mp3\n"}));
+
 TEST(CliPreview, ListsEveryMp3FileAndWritesTheStatusTextsInOrder) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.CreateFile("a_b.mp3");
   folder.CreateFile("c.MP3");
   folder.CreateFile("notes.txt");
@@ -96,8 +110,8 @@ TEST(CliPreview, ListsEveryMp3FileAndWritesTheStatusTextsInOrder) {
 }
 
 TEST(CliPreview, FolderDefaultsToTheWorkingDirectoryAndMayBeRelative) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder.path() / "album");
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder.pathOf("album"));
   folder.CreateFile("album/in_album.mp3");
   folder.CreateFile("top.mp3");
 
@@ -111,7 +125,7 @@ TEST(CliPreview, FolderDefaultsToTheWorkingDirectoryAndMayBeRelative) {
 }
 
 TEST(CliPreview, FolderWithoutMp3FilesPrintsNothingAndSucceeds) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.CreateFile("notes.txt");
 
   const CliOutcome outcome = RunCli({"--replace", "_", "+", "--apply", folder.path()}, "/");

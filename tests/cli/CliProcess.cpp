@@ -5,21 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/ScratchFolder.h"
+
 namespace velmora::test {
 namespace {
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return content.str();
-}
 
 // Standard output and error go to files, so that neither can fill a pipe and stall the
 // child while the parent waits.
@@ -44,12 +36,12 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 }  // namespace
 
 CliOutcome RunCli(const std::vector<std::string>& arguments,
-                  const std::filesystem::path& workingDirectory) {
-  std::string captureTemplate = (std::filesystem::temp_directory_path() / "velmora-cli-XXXXXX");
-  if (mkdtemp(captureTemplate.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  const std::filesystem::path captureFolder = captureTemplate;
-  const std::filesystem::path outPath = captureFolder / "stdout";
-  const std::filesystem::path errPath = captureFolder / "stderr";
+                  const std::filesystem::path& workingDirectory,
+                  const std::string& standardOutputFile) {
+  const ScratchFolder capture;
+  const std::string outPath =
+      standardOutputFile.empty() ? capture.pathOf("stdout") : standardOutputFile;
+  const std::string errPath = capture.pathOf("stderr");
 
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -59,9 +51,8 @@ CliOutcome RunCli(const std::vector<std::string>& arguments,
   if (waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");
   CliOutcome outcome;
   outcome.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  outcome.standardOutput = ReadWholeFile(outPath);
-  outcome.standardError = ReadWholeFile(errPath);
-  std::filesystem::remove_all(captureFolder);
+  if (standardOutputFile.empty()) outcome.standardOutput = ReadFile(outPath);
+  outcome.standardError = ReadFile(errPath);
   return outcome;
 }
 

@@ -12,9 +12,12 @@ struct CliOutcome {
   std::string standardError;
 };
 
-// Runs the built velmora-cli with `arguments` in `workingDirectory` and waits for it.
+// Runs the built velmora-cli with `arguments` in `workingDirectory` and waits for it. With
+// `standardOutputFile` the tool's standard output goes to that file instead (such as
+// /dev/full) and the outcome's is empty.
 CliOutcome RunCli(const std::vector<std::string>& arguments,
-                  const std::filesystem::path& workingDirectory);
+                  const std::filesystem::path& workingDirectory,
+                  const std::string& standardOutputFile = "");
 
 // The lines of `text` without their line feeds, sorted: the tool lists files in the
 // order the directory returns them.

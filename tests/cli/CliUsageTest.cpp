@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/cli/CliProcess.h"
-#include "tests/cli/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace velmora::test {
 namespace {
@@ -27,7 +27,7 @@ class CliBadUsage : public ::testing::TestWithParam<UsageCase> {};
 // Bad usage ends before the first scan: status 2, a message and the short usage on stderr,
 // nothing on stdout and nothing renamed.
 TEST_P(CliBadUsage, ExitsWithStatusTwoBeforeTouchingTheFolder) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.CreateFile("a_b.mp3");
   folder.CreateFile("plain_file");
 
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
            UsageCase{{"--apply", "--replace", "_"}, "--replace"},
            UsageCase{{"--replace", "_", "+", "--apply=0"},
                      "apply was given a disallowed flag override"},
-           UsageCase{{"--apply", ".", "."}, "."}));
+           UsageCase{{"--apply", ".", "."},
+                     "velmora-cli: The following argument was not expected: .\n"}));
 
 TEST(CliUsage, HelpGoesToStandardOutput) {
   const CliOutcome outcome = RunCli({"--help"}, "/");
@@ -63,6 +64,9 @@ TEST(CliUsage, HelpGoesToStandardOutput) {
   EXPECT_THAT(outcome.standardOutput, HasSubstr("Usage: velmora-cli [OPTION]... [FOLDER]\n"));
   EXPECT_THAT(outcome.standardOutput, HasSubstr("--replace WHAT WITH"));
   EXPECT_THAT(outcome.standardOutput, HasSubstr("--apply"));
+  EXPECT_THAT(outcome.standardOutput,
+              HasSubstr("a backslash is printed as \\\\,\na tab as \\t, "
+                        "a line feed as \\n and a carriage return as \\r."));
   EXPECT_EQ(outcome.standardError, "");
 }
 
