@@ -4,21 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/SilentReporter.h"
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
 #include "engine/RenamingRules.h"
-#include "engine/Reporter.h"
 #include "engine/Text.h"
 
 namespace velmora {
 namespace {
-
-class SilentReporter : public Reporter {
- public:
-  void status(const std::string&) override {}
-  void warningBox(const std::string&) override {}
-  void errorBox(const std::string&) override {}
-};
 
 FileTable ListedTable() {
   FileTable table;

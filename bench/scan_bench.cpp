@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench/Mp3Folder.h"
+#include "bench/SilentReporter.h"
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
-#include "engine/Reporter.h"
 #include "engine/Search.h"
 
 namespace velmora {
@@ -21,13 +21,6 @@ namespace {
 
 constexpr int kFileCount = 10000;
 constexpr double kAllowedRatio = 2.0;
-
-class SilentReporter : public Reporter {
- public:
-  void status(const std::string&) override {}
-  void warningBox(const std::string&) override {}
-  void errorBox(const std::string&) override {}
-};
 
 void BareReaddir(benchmark::State& state) {
   for (auto _ : state) {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "bench/Mp3Folder.h"
+#include "bench/SilentReporter.h"
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
-#include "engine/Reporter.h"
 #include "engine/Search.h"
 
 namespace velmora {
@@ -21,13 +21,6 @@ namespace {
 constexpr int kFileCount = 10000;
 constexpr double kMiB = 1024.0 * 1024.0;
 constexpr double kAllowedMiB = 10.0;
-
-class SilentReporter : public Reporter {
- public:
-  void status(const std::string&) override {}
-  void warningBox(const std::string&) override {}
-  void errorBox(const std::string&) override {}
-};
 
 // Heap chunks in use plus the large blocks malloc maps on their own.
 double HeapInUse() {
