@@ -17,9 +17,9 @@ run() {
   python3 - "$json" <<'PY'
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-velmora, minimal = results["velmora"]["mean"], results["minimal"]["mean"]
+velmora, minimal = results["velmora"]["median"], results["minimal"]["median"]
 ratio = velmora / minimal
-print(f"start-up to the first shown window: velmora {velmora*1000:.1f} ms, "
+print(f"start-up to the first shown window (medians): velmora {velmora*1000:.1f} ms, "
       f"minimal {minimal*1000:.1f} ms, ratio {ratio:.2f} (required <= 2.00): "
       + ("ok" if ratio <= 2.0 else "TOO SLOW"))
 PY
