@@ -39,10 +39,10 @@ void PlayerController::Play() {
   timer1_.stop();
   device_.close();
   const std::string& path = table_.pathSlot(k);
-  reporter_.status("Открывается " + Shown(path));
-  fileName_ = path;
-  device_.open(fileName_);
-  reporter_.status("Проигрываю " + Shown(fileName_));
+  shownFileName_ = Shown(path);
+  reporter_.status("Открывается " + shownFileName_);
+  device_.open(path);
+  reporter_.status("Проигрываю " + shownFileName_);
   device_.play();
   timer1_.start();
 }
@@ -84,7 +84,7 @@ void PlayerController::Timer1Timer() {
     progress_.setMaximum(device_.length());
     progress_.setValue(device_.position());
     panel_.setText(FormatTime(len) + " - " + FormatTime(pos));
-    reporter_.status("->" + Shown(fileName_));
+    reporter_.status("->" + shownFileName_);
   } catch (const std::exception& e) {
     // Ticking on would open one error box a second.
     timer1_.stop();

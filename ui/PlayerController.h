@@ -48,7 +48,8 @@ class PlayerController : public QObject {
   QProgressBar& progress_;
   Reporter& reporter_;
   QTimer timer1_;
-  std::string fileName_;
+  // The played file's path as the user reads it, decoded once for the status line.
+  std::string shownFileName_;
 };
 
 }  // namespace velmora

@@ -12,6 +12,22 @@ namespace {
 
 using ::testing::Values;
 
+// Standard error of a run with --apply over a folder holding one MP3 file: the first scan,
+// the preview, the renames and the second scan.
+const std::vector<std::string> kStatusesOfApplyingOneFile = {
+    "Очистка списка...",
+    "Список очищен.",
+    "Читаю директорию... Пожалуйста подождите.",
+    "Чтение завершено. Найдено файлов:1",
+    "Предварительный просмотр переименованных файлов. Обработка...",
+    "Обработка завершена",
+    "Переименование... Пожалуйста подождите.",
+    "Очистка списка...",
+    "Список очищен.",
+    "Читаю директорию... Пожалуйста подождите.",
+    "Чтение завершено. Найдено файлов:1",
+};
+
 TEST(CliApply, RenamesTheFilesAndPrintsTheMarksOfTheRenames) {
   ScratchFolder folder;
   folder.CreateFile("a_1.mp3", "first");
@@ -34,20 +50,7 @@ TEST(CliApply, StatusTextsFollowThePreviewWithTheRenameAndTheSecondScan) {
 
   const CliOutcome outcome = RunCli({"--replace", "_", "+", "--apply", folder.path()}, "/");
 
-  EXPECT_EQ(Lines(outcome.standardError),
-            (std::vector<std::string>{
-                "Очистка списка...",
-                "Список очищен.",
-                "Читаю директорию... Пожалуйста подождите.",
-                "Чтение завершено. Найдено файлов:1",
-                "Предварительный просмотр переименованных файлов. Обработка...",
-                "Обработка завершена",
-                "Переименование... Пожалуйста подождите.",
-                "Очистка списка...",
-                "Список очищен.",
-                "Читаю директорию... Пожалуйста подождите.",
-                "Чтение завершено. Найдено файлов:1",
-            }));
+  EXPECT_EQ(Lines(outcome.standardError), kStatusesOfApplyingOneFile);
 }
 
 TEST(CliApply, RefusedRenameIsMarkedAndFailsTheRunWithBothFilesIntact) {
@@ -97,21 +100,9 @@ TEST(CliApply, AListingThatCannotBeWrittenFailsTheRunOnceTheFilesAreRenamed) {
       RunCli({"--replace", "_", "+", "--apply", folder.path()}, "/", "/dev/full");
 
   EXPECT_EQ(outcome.exitStatus, 1);
-  EXPECT_EQ(Lines(outcome.standardError),
-            (std::vector<std::string>{
-                "Очистка списка...",
-                "Список очищен.",
-                "Читаю директорию... Пожалуйста подождите.",
-                "Чтение завершено. Найдено файлов:1",
-                "Предварительный просмотр переименованных файлов. Обработка...",
-                "Обработка завершена",
-                "Переименование... Пожалуйста подождите.",
-                "Очистка списка...",
-                "Список очищен.",
-                "Читаю директорию... Пожалуйста подождите.",
-                "Чтение завершено. Найдено файлов:1",
-                "velmora-cli: cannot write the listing: No space left on device",
-            }));
+  std::vector<std::string> expected = kStatusesOfApplyingOneFile;
+  expected.push_back("velmora-cli: cannot write the listing: No space left on device");
+  EXPECT_EQ(Lines(outcome.standardError), expected);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"a+1.mp3"});
 }
 
