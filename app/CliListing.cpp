@@ -88,12 +88,4 @@ bool WriteListing(int output, const FileTable& table, bool withOutcome) {
   return WriteAll(output, out);
 }
 
-bool AnyRenameRefused(const FileTable& table) {
-  const int rows = table.pathListCount();
-  for (int row = 1; row <= rows; ++row) {
-    if (table.cell(kOutcomeColumn, row) == U"+") return true;
-  }
-  return false;
-}
-
 }  // namespace velmora

@@ -11,7 +11,4 @@ namespace velmora {
 // fields whatever the names hold. Returns false when the output refused it (errno says why).
 bool WriteListing(int output, const FileTable& table, bool withOutcome);
 
-// Whether applying marked any listed row "+", a rename that was refused or failed.
-bool AnyRenameRefused(const FileTable& table);
-
 }  // namespace velmora

@@ -14,10 +14,9 @@
 #include "app/CliOptions.h"
 #include "app/CliReporter.h"
 #include "engine/Apply.h"
-#include "engine/Clear.h"
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
-#include "engine/Search.h"
+#include "engine/Rescan.h"
 
 namespace velmora {
 namespace {
@@ -34,23 +33,20 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
   bool renameRefused = false;
   bool listed = true;
   int writeError = 0;
-  const auto list = [&](const FileTable& shown, bool withOutcome) {
-    listed = WriteListing(output, shown, withOutcome);
+  const auto list = [&](bool withOutcome) {
+    listed = WriteListing(output, table, withOutcome);
     if (!listed) writeError = errno;
   };
   try {
-    Clear(table, reporter);
-    table.clearPathList();
-    Search(table, reporter);
+    Rescan(table, reporter);
     PreviewRename(table, options.rules, reporter);
     if (options.apply) {
-      // Applying reads the folder again, which empties the marks: list them while they stand.
-      Apply(table, reporter, [&](const FileTable& marked) {
-        list(marked, true);
-        renameRefused = AnyRenameRefused(marked);
-      });
+      // The rescan empties the marks: they are listed while they stand.
+      renameRefused = RenameListedRows(table, reporter).AnyRenameRefused();
+      list(true);
+      Rescan(table, reporter);
     } else {
-      list(table, false);
+      list(false);
     }
   } catch (const std::exception& error) {
     reporter.errorBox(error.what());

@@ -26,6 +26,7 @@
 
 #include "engine/FileTable.h"
 #include "engine/Reporter.h"
+#include "engine/Text.h"
 #include "player/Mpg123Device.h"
 #include "ui/PlayerController.h"
 
@@ -74,8 +75,7 @@ void RunFor(std::chrono::milliseconds time) {
 struct Player {
   Player(MediaDevice& device, const std::string& path)
       : controller(device, table, panel, progress, reporter) {
-    table.setPathSlot(0, path);
-    table.appendPathListEntry(path);
+    table.AddListedFile(path, DecodePath(path));
     table.setPathListSelection(0);
   }
   FileTable table;

@@ -13,19 +13,17 @@
 namespace velmora {
 namespace {
 
-FileTable ListedTable() {
-  FileTable table;
+void ListFiles(FileTable& table) {
   for (int k = 1; k <= kMaxListedFiles; ++k) {
     char name[64];
     std::snprintf(name, sizeof name, "Artist_Name - Track_%04d.mp3", k);
-    table.appendPathListEntry(std::string("/music/") + name);
-    table.setCell(kSourceColumn, k, FromUtf8(name));
+    table.AddListedFile(std::string("/music/") + name, FromUtf8(name));
   }
-  return table;
 }
 
 void RunPreview(benchmark::State& state, const RenamingRules& rules) {
-  FileTable table = ListedTable();
+  FileTable table;
+  ListFiles(table);
   SilentReporter reporter;
   for (auto _ : state) {
     PreviewRename(table, rules, reporter);

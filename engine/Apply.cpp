@@ -3,22 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string>
 
-#include "engine/Clear.h"
-#include "engine/RenameFile.h"
-#include "engine/Search.h"
 #include "engine/Text.h"
 
 namespace velmora {
 namespace {
-
-struct ApplyFailure {
-  int slot = 0;
-  int errorCode = 0;
-};
 
 // Renames relative to the scanned folder, opened once for the whole pass, when the source is
 // a bare name in it (as every scan leaves the slots); otherwise, or when the folder cannot be
@@ -58,19 +51,23 @@ class FolderRenamer {
   std::string target_;
 };
 
-// Returns the failure that ended the renames early, if any.
-std::optional<ApplyFailure> RenameListedFiles(FileTable& table, Reporter& reporter) {
+// Fills the report's rows; returns the failure that ended the renames early, if any.
+std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter,
+                                       std::vector<RowRename>& renamed) {
   int slot = 0;
   try {
     reporter.status("Переименование... Пожалуйста подождите.");
+    renamed.reserve(static_cast<std::size_t>(table.pathListCount()) + 1);
     FolderRenamer renamer(table.folderPrefix());
+    const FileTable::CellBatch batch(table);
     // The row after the list is walked too; it is normally empty.
     for (; slot <= table.pathListCount(); ++slot) {
       const int row = slot + 1;
       const Text& newName = table.cell(kNewNameColumn, row);
       if (newName.empty()) continue;
-      const RenameResult result = renamer.Rename(table.pathSlot(slot), newName);
+      RenameResult result = renamer.Rename(table.pathSlot(slot), newName);
       table.setCell(kOutcomeColumn, row, result.renamed ? U"1" : U"+");
+      renamed.push_back({row, std::move(result)});
     }
   } catch (...) {
     return ApplyFailure{slot, errno};
@@ -86,14 +83,16 @@ std::string FailureText(const FileTable& table, const ApplyFailure& failure) {
 
 }  // namespace
 
-void Apply(FileTable& table, Reporter& reporter, const RenamesDone& renamesDone) {
-  const std::optional<ApplyFailure> failure = RenameListedFiles(table, reporter);
-  // The hook runs before the warning box, so that the marks can be shown while it is open.
-  if (renamesDone) renamesDone(table);
-  if (failure) reporter.warningBox(FailureText(table, *failure));
-  Clear(table, reporter);
-  table.clearPathList();
-  Search(table, reporter);
+bool ApplyReport::AnyRenameRefused() const {
+  return std::any_of(rows.begin(), rows.end(),
+                     [](const RowRename& row) { return !row.result.renamed; });
+}
+
+ApplyReport RenameListedRows(FileTable& table, Reporter& reporter) {
+  ApplyReport report;
+  report.failure = RenameRows(table, reporter, report.rows);
+  if (report.failure) reporter.warningBox(FailureText(table, *report.failure));
+  return report;
 }
 
 }  // namespace velmora

@@ -1,18 +1,37 @@
 #pragma once
 
-#include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/FileTable.h"
+#include "engine/RenameFile.h"
 #include "engine/Reporter.h"
 
 namespace velmora {
 
-// Called once the renames are done, with the outcome marks in column 2, before the table
-// is cleared and the folder read again.
-using RenamesDone = std::function<void(const FileTable&)>;
+// What renaming did to one row that held a new name.
+struct RowRename {
+  int row = 0;
+  RenameResult result;
+};
 
-// Renames every listed file whose row holds a new name, marking column 2 with "1" or "+",
-// then runs Clear, empties the path list and runs Search.
-void Apply(FileTable& table, Reporter& reporter, const RenamesDone& renamesDone = {});
+// An error that stopped the renames: the slot being handled and the system error code.
+struct ApplyFailure {
+  int slot = 0;
+  int errorCode = 0;
+};
+
+struct ApplyReport {
+  // The rows that held a new name, in the order they were handled.
+  std::vector<RowRename> rows;
+  std::optional<ApplyFailure> failure;
+
+  bool AnyRenameRefused() const;
+};
+
+// Renames every listed file whose row holds a new name, marking column 2 with "1" or "+".
+// An error that stops the renames is shown in the warning box before this returns. The
+// table then still shows the marks: Rescan reads the folder again.
+ApplyReport RenameListedRows(FileTable& table, Reporter& reporter);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@ void Clear(FileTable& table, Reporter& reporter) {
   // One entry beyond the list, so that the path a scan stopped at the limit stored in the
   // last slot is emptied too.
   const int listed = table.pathListCount();
+  const FileTable::CellBatch batch(table);
   for (int k = 0; k <= listed; ++k) {
     table.setPathSlot(k, {});
     table.setCell(kSourceColumn, k + 1, {});

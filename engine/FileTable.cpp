@@ -1,5 +1,7 @@
 #include "engine/FileTable.h"
 
+#include <algorithm>
+
 #include "engine/EngineError.h"
 
 namespace velmora {
@@ -11,6 +13,64 @@ const Text kEmptyText;
 FileTable::FileTable() : pathSlots_(kPathSlotCount) {
   rows_.reserve(kMaxListedFiles + 2);
   pathList_.reserve(kMaxListedFiles);
+}
+
+void FileTable::AddObserver(FileTableObserver& observer) { observers_.push_back(&observer); }
+
+void FileTable::RemoveObserver(FileTableObserver& observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
+}
+
+FileTable::Reset::Reset(FileTable& table) : table_(table) {
+  table_.Tell([](FileTableObserver& observer) { observer.TableAboutToBeReset(); });
+  ++table_.resetDepth_;
+}
+
+FileTable::Reset::~Reset() {
+  --table_.resetDepth_;
+  table_.Tell([](FileTableObserver& observer) { observer.TableReset(); });
+}
+
+FileTable::CellBatch::CellBatch(FileTable& table) : table_(table) { ++table_.batchDepth_; }
+
+FileTable::CellBatch::~CellBatch() {
+  if (--table_.batchDepth_ > 0) return;
+  for (int column = 0; column < kColumnCount; ++column) {
+    RowRange& range = table_.batchedCells_[static_cast<std::size_t>(column)];
+    if (range.first > range.last) continue;
+    const RowRange changed = range;
+    range = RowRange{};
+    table_.Tell([&](FileTableObserver& observer) {
+      observer.CellsChanged(column, changed.first, changed.last);
+    });
+  }
+}
+
+void FileTable::CellChanged(int column, int row) {
+  if (quiet()) return;
+  if (batchDepth_ == 0) {
+    Tell([&](FileTableObserver& observer) { observer.CellsChanged(column, row, row); });
+    return;
+  }
+  RowRange& range = batchedCells_[static_cast<std::size_t>(column)];
+  if (range.first > range.last) {
+    range = {row, row};
+  } else {
+    range.first = std::min(range.first, row);
+    range.last = std::max(range.last, row);
+  }
+}
+
+bool FileTable::AddListedFile(std::string_view path, Text name) {
+  const int slot = fileCount_;
+  setPathSlot(slot, path);
+  fileCount_ = slot + 1;
+  if (fileCount_ > kMaxListedFiles) return false;
+  const int row = fileCount_;
+  setRowCount(row + 1);
+  setCell(kSourceColumn, row, std::move(name));
+  appendPathListEntry(std::string(path));
+  return true;
 }
 
 const Text& FileTable::cell(int column, int row) const {
@@ -32,24 +92,52 @@ void FileTable::setCell(int column, int row, Text text) {
   } else {
     target.swap(text);
   }
+  CellChanged(column, row);
 }
 
 void FileTable::setRowCount(int count) {
-  rowCount_ = count;
-  if (count <= currentRow_) currentRow_ = count - 1;
+  const int previous = rowCount_;
+  if (count > previous) {
+    Tell([&](FileTableObserver& observer) { observer.RowsAboutToBeInserted(previous, count - 1); });
+    rowCount_ = count;
+    Tell([](FileTableObserver& observer) { observer.RowsInserted(); });
+  } else if (count < previous) {
+    Tell([&](FileTableObserver& observer) { observer.RowsAboutToBeRemoved(count, previous - 1); });
+    rowCount_ = count;
+    Tell([](FileTableObserver& observer) { observer.RowsRemoved(); });
+  }
+  if (count <= currentRow_) setCurrentRow(count - 1);
+}
+
+void FileTable::setCurrentRow(int row) {
+  currentRow_ = row;
+  Tell([row](FileTableObserver& observer) { observer.CurrentRowMoved(row); });
 }
 
 void FileTable::appendPathListEntry(std::string path) {
-  if (pathListCount() >= kMaxListedFiles) {
+  const int entry = pathListCount();
+  if (entry >= kMaxListedFiles) {
     throw EngineError("The path list holds " + std::to_string(kMaxListedFiles) +
                       " entries and takes no more");
   }
+  Tell([entry](FileTableObserver& observer) { observer.EntriesAboutToBeInserted(entry, entry); });
   pathList_.push_back(std::move(path));
+  Tell([](FileTableObserver& observer) { observer.EntriesInserted(); });
 }
 
 void FileTable::clearPathList() {
-  pathList_.clear();
-  pathListSelection_ = -1;
+  const int last = pathListCount() - 1;
+  if (last >= 0) {
+    Tell([last](FileTableObserver& observer) { observer.EntriesAboutToBeRemoved(0, last); });
+    pathList_.clear();
+    Tell([](FileTableObserver& observer) { observer.EntriesRemoved(); });
+  }
+  setPathListSelection(-1);
+}
+
+void FileTable::setPathListSelection(int index) {
+  pathListSelection_ = index;
+  Tell([index](FileTableObserver& observer) { observer.PathListSelectionMoved(index); });
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FileTableObserver.h"
 #include "engine/Text.h"
 
 namespace velmora {
@@ -21,10 +22,51 @@ enum Column : int { kSourceColumn = 0, kNewNameColumn = 1, kOutcomeColumn = 2 };
 
 // The one model of the program: the listed files, their planned names and full paths.
 // Paths (slots, path list, folder prefix) keep the bytes of the names on disk; cells hold
-// decoded text. The operations (Clear, Search, PreviewRename, Apply) keep the parts in step.
+// decoded text. The operations (Clear, Search, PreviewRename, RenameListedRows) keep the
+// parts in step.
+// Every change is told to the observers (FileTableObserver).
 class FileTable {
  public:
   FileTable();
+  FileTable(const FileTable&) = delete;
+  FileTable& operator=(const FileTable&) = delete;
+
+  // The observer must outlive the table or be removed first.
+  void AddObserver(FileTableObserver& observer);
+  void RemoveObserver(FileTableObserver& observer);
+
+  // While one lives, the table is being rebuilt as a whole: its observers hear of a reset
+  // when the outermost one is made and again when it ends, and of nothing in between.
+  class Reset {
+   public:
+    explicit Reset(FileTable& table);
+    ~Reset();
+    Reset(const Reset&) = delete;
+    Reset& operator=(const Reset&) = delete;
+
+   private:
+    FileTable& table_;
+  };
+
+  // While one lives, cell changes are gathered and told once it ends, one range of rows per
+  // column, instead of one call per cell.
+  class CellBatch {
+   public:
+    explicit CellBatch(FileTable& table);
+    ~CellBatch();
+    CellBatch(const CellBatch&) = delete;
+    CellBatch& operator=(const CellBatch&) = delete;
+
+   private:
+    FileTable& table_;
+  };
+
+  // Lists a file that a scan found: its path takes the next slot and the file count grows.
+  // Within the limit of listed files it also takes the next row (its name in column 0, the
+  // row count grown to show it) and a path-list entry; the file beyond the limit keeps only
+  // its slot, and false is returned. Throws EngineError when the path list is full, as after
+  // a Clear that left the list alone.
+  bool AddListedFile(std::string_view path, Text name);
 
   const std::string& pathSlot(int k) const { return pathSlots_[k]; }
   // Assigning keeps the slot's storage for the next scan to reuse.
@@ -48,8 +90,12 @@ class FileTable {
   int rowCount() const { return rowCount_; }
   void setRowCount(int count);
 
+  // Grid row r, path-list entry r - 1 and slot r - 1 describe the same file.
+  static constexpr int EntryOfRow(int row) { return row - 1; }
+  static constexpr int RowOfEntry(int entry) { return entry + 1; }
+
   int currentRow() const { return currentRow_; }
-  void setCurrentRow(int row) { currentRow_ = row; }
+  void setCurrentRow(int row);
 
   int pathListCount() const { return static_cast<int>(pathList_.size()); }
   const std::string& pathListEntry(int k) const { return pathList_[k]; }
@@ -59,9 +105,22 @@ class FileTable {
   void clearPathList();
   // -1 for none.
   int pathListSelection() const { return pathListSelection_; }
-  void setPathListSelection(int index) { pathListSelection_ = index; }
+  void setPathListSelection(int index);
 
  private:
+  struct RowRange {
+    int first = 0;
+    int last = -1;
+  };
+
+  bool quiet() const { return resetDepth_ > 0; }
+  template <typename Call>
+  void Tell(Call call) {
+    if (quiet()) return;
+    for (FileTableObserver* observer : observers_) call(*observer);
+  }
+  void CellChanged(int column, int row);
+
   std::vector<std::string> pathSlots_;
   int fileCount_ = 0;
   std::string folderPrefix_;
@@ -70,6 +129,10 @@ class FileTable {
   int currentRow_ = 1;
   std::vector<std::string> pathList_;
   int pathListSelection_ = -1;
+  std::vector<FileTableObserver*> observers_;
+  int resetDepth_ = 0;
+  int batchDepth_ = 0;
+  std::array<RowRange, kColumnCount> batchedCells_;
 };
 
 }  // namespace velmora

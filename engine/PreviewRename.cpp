@@ -30,7 +30,10 @@ void WriteNewName(FileTable& table, int row, const RenamingRules& rules) {
 void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& reporter) {
   reporter.status("Предварительный просмотр переименованных файлов. Обработка...");
   const int listedRows = table.pathListCount();
-  for (int row = 1; row <= listedRows; ++row) WriteNewName(table, row, rules);
+  {
+    const FileTable::CellBatch batch(table);
+    for (int row = 1; row <= listedRows; ++row) WriteNewName(table, row, rules);
+  }
   reporter.status("Обработка завершена");
 }
 

@@ -117,6 +117,7 @@ void ListCurrentFolder(FileTable& table) {
   table.setFolderPrefix(prefix.value_or(std::string()));
   if (!prefix) return;
   FolderEntries entries;
+  std::string path;
   // The count bound keeps a scan that was not preceded by Clear inside the slots.
   while (table.fileCount() < kPathSlotCount && entries.Next()) {
     if (!MayBeListed(entries.name(), entries.type())) continue;
@@ -127,17 +128,9 @@ void ListCurrentFolder(FileTable& table) {
       continue;
     }
 
-    std::string path;
-    path.reserve(prefix->size() + nameBytes.size());
-    path.append(*prefix).append(nameBytes);
-    const int slot = table.fileCount();
-    table.setPathSlot(slot, path);
-    table.setFileCount(slot + 1);
+    path.assign(*prefix).append(nameBytes);
     // The file found beyond the limit is counted and keeps its slot, but gets no row.
-    if (table.fileCount() > kMaxListedFiles) break;
-    table.setRowCount(table.fileCount() + 1);
-    table.setCell(kSourceColumn, table.fileCount(), std::move(name));
-    table.appendPathListEntry(std::move(path));
+    if (!table.AddListedFile(path, std::move(name))) break;
   }
 }
 
@@ -146,6 +139,7 @@ void ListCurrentFolder(FileTable& table) {
 void Search(FileTable& table, Reporter& reporter) {
   try {
     reporter.status("Читаю директорию... Пожалуйста подождите.");
+    const FileTable::Reset reset(table);
     ListCurrentFolder(table);
   } catch (...) {
     reporter.status(kFailureText);

@@ -47,13 +47,14 @@ FileGrid::FileGrid(FileTable& table, QWidget* parent) : PressOnlyView(parent), t
 void FileGrid::SetRow(int row) {
   if (row < 0 || row >= table_.rowCount()) throw EngineError("Grid index out of range");
   if (row == table_.currentRow()) return;
-  table_.setCurrentRow(row);
+  SetTableRow(row);
   anchorRow_ = row;
   Highlight();
   emit rowClicked();
 }
 
 void FileGrid::ShowCurrentRow() {
+  if (settingRow_) return;
   anchorRow_ = table_.currentRow();
   Highlight();
 }
@@ -61,9 +62,15 @@ void FileGrid::ShowCurrentRow() {
 void FileGrid::MoveByUser(int row, bool extend) {
   if (!extend) anchorRow_ = row;
   const bool moved = row != table_.currentRow();
-  table_.setCurrentRow(row);
+  SetTableRow(row);
   Highlight();
   if (moved) emit rowClicked();
+}
+
+void FileGrid::SetTableRow(int row) {
+  settingRow_ = true;
+  table_.setCurrentRow(row);
+  settingRow_ = false;
 }
 
 void FileGrid::Highlight() {
@@ -95,7 +102,7 @@ void FileGrid::mousePressEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
   if (!index.isValid()) return;
   anchorRow_ = index.row() + 1;
-  table_.setCurrentRow(anchorRow_);
+  SetTableRow(anchorRow_);
   Highlight();
   emit rowClicked();
 }

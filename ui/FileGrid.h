@@ -21,7 +21,8 @@ class FileGrid : public PressOnlyView<QTableView> {
   // Moves the current row as the program does: raises rowClicked when the row changes.
   // Throws EngineError for a row outside the grid.
   void SetRow(int row);
-  // Shows the table's current row after the model changed; raises nothing.
+  // Shows the table's current row after the model changed, unless the grid itself is moving
+  // it; raises nothing.
   void ShowCurrentRow();
 
  signals:
@@ -43,12 +44,15 @@ class FileGrid : public PressOnlyView<QTableView> {
  private:
   // A move by the user: raises rowClicked when the row changes.
   void MoveByUser(int row, bool extend);
+  // Moves the table's current row, which the grid then shows itself.
+  void SetTableRow(int row);
   void Highlight();
   int lastRow() const;
   int rowsPerPage() const;
 
   FileTable& table_;
   int anchorRow_ = 1;
+  bool settingRow_ = false;
   int wheelRemainder_ = 0;
 };
 

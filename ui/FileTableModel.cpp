@@ -6,8 +6,12 @@
 
 namespace velmora {
 
-FileTableModel::FileTableModel(const FileTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table) {}
+FileTableModel::FileTableModel(FileTable& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table) {
+  table_.AddObserver(*this);
+}
+
+FileTableModel::~FileTableModel() { table_.RemoveObserver(*this); }
 
 int FileTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : std::max(table_.rowCount() - 1, 0);
@@ -33,27 +37,40 @@ Qt::ItemFlags FileTableModel::flags(const QModelIndex& index) const {
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void FileTableModel::Reset() {
-  beginResetModel();
+void FileTableModel::TableAboutToBeReset() { beginResetModel(); }
+
+void FileTableModel::TableReset() {
   endResetModel();
+  emit currentRowMoved();
 }
 
-void FileTableModel::ColumnChanged(int column, int gridRows) {
-  const int last = std::min(gridRows, rowCount()) - 1;
-  if (last < 0) return;
-  emit dataChanged(index(0, column), index(last, column), {Qt::DisplayRole});
+// Grid row r is model row r - 1; the header row is no model row.
+void FileTableModel::RowsAboutToBeInserted(int firstRow, int lastRow) {
+  rowsAnnounced_ = lastRow >= 1;
+  if (rowsAnnounced_) beginInsertRows({}, std::max(firstRow, 1) - 1, lastRow - 1);
 }
 
-void FileTableModel::RowsChanged(int gridRows) {
-  const int last = std::min(gridRows, rowCount()) - 1;
-  if (last < 0) return;
-  emit dataChanged(index(0, 0), index(last, kColumnCount - 1), {Qt::DisplayRole});
+void FileTableModel::RowsInserted() {
+  if (rowsAnnounced_) endInsertRows();
 }
 
-void FileTableModel::CellChanged(int column, int gridRow) {
-  if (gridRow < 1 || gridRow > rowCount()) return;
-  const QModelIndex cell = index(gridRow - 1, column);
-  emit dataChanged(cell, cell, {Qt::DisplayRole});
+void FileTableModel::RowsAboutToBeRemoved(int firstRow, int lastRow) {
+  rowsAnnounced_ = lastRow >= 1;
+  if (rowsAnnounced_) beginRemoveRows({}, std::max(firstRow, 1) - 1, lastRow - 1);
 }
+
+void FileTableModel::RowsRemoved() {
+  if (rowsAnnounced_) endRemoveRows();
+}
+
+void FileTableModel::CellsChanged(int column, int firstRow, int lastRow) {
+  if (firstRow == 0) emit headerDataChanged(Qt::Horizontal, column, column);
+  const int first = std::max(firstRow, 1) - 1;
+  const int last = std::min(lastRow - 1, rowCount() - 1);
+  if (first > last) return;
+  emit dataChanged(index(first, column), index(last, column), {Qt::DisplayRole});
+}
+
+void FileTableModel::CurrentRowMoved(int) { emit currentRowMoved(); }
 
 }  // namespace velmora

@@ -2,18 +2,20 @@
 
 #include <QAbstractTableModel>
 
+#include "engine/FileTableObserver.h"
+
 namespace velmora {
 
 class FileTable;
 
 // The grid's view of the file table, read in place. Model row i shows grid row i + 1; the
-// table's row 0 gives the column headers. The commands that change the table tell the
-// model what changed.
-class FileTableModel : public QAbstractTableModel {
+// table's row 0 gives the column headers. The table tells the model of every change.
+class FileTableModel : public QAbstractTableModel, private FileTableObserver {
   Q_OBJECT
 
  public:
-  explicit FileTableModel(const FileTable& table, QObject* parent = nullptr);
+  explicit FileTableModel(FileTable& table, QObject* parent = nullptr);
+  ~FileTableModel() override;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,17 +23,23 @@ class FileTableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  // After the row count or many rows changed (a scan).
-  void Reset();
-  // After one column changed in the first `gridRows` data rows (a preview, the marks).
-  void ColumnChanged(int column, int gridRows);
-  // After the cells of the first `gridRows` data rows changed (Clear).
-  void RowsChanged(int gridRows);
-  // After one cell changed.
-  void CellChanged(int column, int gridRow);
+ signals:
+  // The table's current row moved, or the whole table was read anew.
+  void currentRowMoved();
 
  private:
-  const FileTable& table_;
+  void TableAboutToBeReset() override;
+  void TableReset() override;
+  void RowsAboutToBeInserted(int firstRow, int lastRow) override;
+  void RowsInserted() override;
+  void RowsAboutToBeRemoved(int firstRow, int lastRow) override;
+  void RowsRemoved() override;
+  void CellsChanged(int column, int firstRow, int lastRow) override;
+  void CurrentRowMoved(int row) override;
+
+  FileTable& table_;
+  // Whether the rows announced last are shown rows at all, so that their change is told.
+  bool rowsAnnounced_ = false;
 };
 
 }  // namespace velmora

@@ -18,6 +18,7 @@
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
+#include "engine/Rescan.h"
 #include "engine/Search.h"
 #include "ui/Aboutunit.h"
 #include "ui/FileGrid.h"
@@ -156,6 +157,8 @@ void TForm1::BuildPages() {
   filesPage_ = new FilesPage(table_, pageControl1_);
   filesPage_->setObjectName("TabSheet1");
   filesPage_->stringGrid1().setModel(gridModel_);
+  connect(gridModel_, &FileTableModel::currentRowMoved, &filesPage_->stringGrid1(),
+          &FileGrid::ShowCurrentRow);
   QPushButton& folderButton = filesPage_->speedButton1();
   folderButton.setText(actions_.selectDir->text());
   folderButton.setStatusTip(actions_.selectDir->statusTip());
@@ -224,7 +227,6 @@ void TForm1::status(const std::string& text) {
 }
 
 void TForm1::warningBox(const std::string& text) {
-  ShowWholeTable();
   const HintTracker::Pause quietHints(*hints_);
   prompts_.warningBox(QString::fromStdString(text));
 }
@@ -246,13 +248,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 QMenu* TForm1::createPopupMenu() { return nullptr; }
-
-void TForm1::ShowWholeTable() {
-  gridModel_->Reset();
-  listModel_->Reset();
-  filesPage_->stringGrid1().ShowCurrentRow();
-  listBox1_->ShowSelection();
-}
 
 void TForm1::SelectDirExecute() {
   Run([this] { SelectDir(); });
@@ -308,20 +303,22 @@ void TForm1::ChangeStateExecute() {
 }
 
 void TForm1::StringGrid1Click() {
-  Run([this] { listBox1_->SetSelection(table_.currentRow() - 1); });
+  Run([this] { listBox1_->SetSelection(FileTable::EntryOfRow(table_.currentRow())); });
 }
 
 void TForm1::StringGrid1KeyPress(QChar) {
-  Run([this] { listBox1_->SetSelection(table_.currentRow() - 1); });
+  Run([this] { listBox1_->SetSelection(FileTable::EntryOfRow(table_.currentRow())); });
 }
 
 void TForm1::ListBox1Click() {
-  Run([this] { filesPage_->stringGrid1().SetRow(table_.pathListSelection() + 1); });
+  Run([this] {
+    filesPage_->stringGrid1().SetRow(FileTable::RowOfEntry(table_.pathListSelection()));
+  });
 }
 
 void TForm1::ListBox1KeyPress(QChar key) {
   Run([this, key] {
-    filesPage_->stringGrid1().SetRow(table_.pathListSelection() + 1);
+    filesPage_->stringGrid1().SetRow(FileTable::RowOfEntry(table_.pathListSelection()));
     if (key == QChar(u'\r')) player_->Play();
   });
 }
@@ -342,12 +339,13 @@ void TForm1::SelectDir() {
     const AtScopeEnd restoreCursor([] { QApplication::restoreOverrideCursor(); });
     std::filesystem::current_path(FileSystemPath(chosenFolder_), notEntered);
     filesPage_->edit1().setText(chosenFolder_);
-    Clear();
-    table_.clearPathList();
-    listModel_->Reset();
     // A scan now would list the folder that is still current, whose files F9 would then
     // rename under the name of the chosen one: nothing is listed instead.
-    if (!notEntered) Search();
+    if (notEntered) {
+      EmptyTable(table_, *this);
+    } else {
+      Rescan(table_, *this);
+    }
   }
   if (notEntered) {
     warningBox("Не удаётся открыть каталог " + chosenFolder_.toStdString() + " (" +
@@ -355,28 +353,15 @@ void TForm1::SelectDir() {
   }
 }
 
-void TForm1::Search() {
-  const AtScopeEnd show([this] { ShowWholeTable(); });
-  velmora::Search(table_, *this);
-}
+void TForm1::Search() { velmora::Search(table_, *this); }
 
-void TForm1::Clear() {
-  const int rows = table_.pathListCount() + 1;
-  const AtScopeEnd show([this, rows] { gridModel_->RowsChanged(rows); });
-  velmora::Clear(table_, *this);
-}
+void TForm1::Clear() { velmora::Clear(table_, *this); }
 
-void TForm1::PreviewRename() {
-  const int rows = table_.pathListCount();
-  const AtScopeEnd show([this, rows] { gridModel_->ColumnChanged(kNewNameColumn, rows); });
-  velmora::PreviewRename(table_, settingsPage_->rules(), *this);
-}
+void TForm1::PreviewRename() { velmora::PreviewRename(table_, settingsPage_->rules(), *this); }
 
 void TForm1::Apply() {
-  const AtScopeEnd show([this] { ShowWholeTable(); });
-  velmora::Apply(table_, *this, [this](const FileTable& marked) {
-    gridModel_->ColumnChanged(kOutcomeColumn, marked.pathListCount() + 1);
-  });
+  RenameListedRows(table_, *this);
+  Rescan(table_, *this);
 }
 
 void TForm1::Help() {
@@ -390,7 +375,6 @@ void TForm1::SetFName() {
   if (!newName_ || row < 1) return;
   if (prompts_.runModal(*newName_) != QDialog::Accepted) return;
   table_.setCell(kNewNameColumn, row, newName_->name().toStdU32String());
-  gridModel_->CellChanged(kNewNameColumn, row);
 }
 
 }  // namespace velmora

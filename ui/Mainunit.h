@@ -90,8 +90,6 @@ class TForm1 : public QMainWindow, public Reporter {
   void Apply();
   void Help();
   void SetFName();
-  // Shows the table as it now stands, after a scan or while a box interrupts one.
-  void ShowWholeTable();
 
   FileTable& table_;
   Prompts& prompts_;

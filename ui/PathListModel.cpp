@@ -5,8 +5,12 @@
 
 namespace velmora {
 
-PathListModel::PathListModel(const FileTable& table, QObject* parent)
-    : QAbstractListModel(parent), table_(table) {}
+PathListModel::PathListModel(FileTable& table, QObject* parent)
+    : QAbstractListModel(parent), table_(table) {
+  table_.AddObserver(*this);
+}
+
+PathListModel::~PathListModel() { table_.RemoveObserver(*this); }
 
 int PathListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : table_.pathListCount();
@@ -23,9 +27,25 @@ QString PathListModel::entryText(int k) const {
   return QString::fromStdU32String(DecodePath(table_.pathListEntry(k)));
 }
 
-void PathListModel::Reset() {
-  beginResetModel();
+void PathListModel::TableAboutToBeReset() { beginResetModel(); }
+
+void PathListModel::TableReset() {
   endResetModel();
+  emit selectionMoved();
 }
+
+void PathListModel::EntriesAboutToBeInserted(int first, int last) {
+  beginInsertRows({}, first, last);
+}
+
+void PathListModel::EntriesInserted() { endInsertRows(); }
+
+void PathListModel::EntriesAboutToBeRemoved(int first, int last) {
+  beginRemoveRows({}, first, last);
+}
+
+void PathListModel::EntriesRemoved() { endRemoveRows(); }
+
+void PathListModel::PathListSelectionMoved(int) { emit selectionMoved(); }
 
 }  // namespace velmora

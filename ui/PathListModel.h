@@ -2,28 +2,42 @@
 
 #include <QAbstractListModel>
 
+#include "engine/FileTableObserver.h"
+
 namespace velmora {
 
 class FileTable;
 
 // The path list of the file table, read in place, each full path shown decoded name by
-// name, so that an old Windows-1251 file name in a UTF-8 folder shows both correctly.
-class PathListModel : public QAbstractListModel {
+// name, so that an old Windows-1251 file name in a UTF-8 folder shows both correctly. The
+// table tells the model of every change.
+class PathListModel : public QAbstractListModel, private FileTableObserver {
   Q_OBJECT
 
  public:
-  explicit PathListModel(const FileTable& table, QObject* parent = nullptr);
+  explicit PathListModel(FileTable& table, QObject* parent = nullptr);
+  ~PathListModel() override;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
   // The text shown for entry k.
   QString entryText(int k) const;
-  // After entries were removed or appended.
-  void Reset();
+
+ signals:
+  // The list's selection moved, or the whole table was read anew.
+  void selectionMoved();
 
  private:
-  const FileTable& table_;
+  void TableAboutToBeReset() override;
+  void TableReset() override;
+  void EntriesAboutToBeInserted(int first, int last) override;
+  void EntriesInserted() override;
+  void EntriesAboutToBeRemoved(int first, int last) override;
+  void EntriesRemoved() override;
+  void PathListSelectionMoved(int index) override;
+
+  FileTable& table_;
 };
 
 }  // namespace velmora

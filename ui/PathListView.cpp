@@ -18,12 +18,12 @@ PathListView::PathListView(FileTable& table, PathListModel& model, TypingSearch:
   setUniformItemSizes(true);
   setSelectionMode(SingleSelection);
   setEditTriggers(NoEditTriggers);
+  connect(&model_, &PathListModel::selectionMoved, this, &PathListView::ShowSelection);
 }
 
 void PathListView::SetSelection(int index) {
   const bool names = index >= 0 && index < table_.pathListCount();
   table_.setPathListSelection(names ? index : -1);
-  ShowSelection();
 }
 
 void PathListView::ShowSelection() {
@@ -40,7 +40,6 @@ void PathListView::ShowSelection() {
 
 void PathListView::SelectByUser(int index) {
   table_.setPathListSelection(index);
-  ShowSelection();
   emit selectionChangedByUser();
 }
 

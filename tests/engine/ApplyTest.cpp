@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/FileTable.h"
+#include "engine/Rescan.h"
 #include "engine/Text.h"
 #include "tests/engine/ChildProcess.h"
 #include "tests/engine/RecordingReporter.h"
@@ -47,12 +48,7 @@ class ApplyTest : public ::testing::Test {
   void List(const std::string& folder, const std::vector<std::string>& names) {
     table_.setFolderPrefix(folder + "/");
     for (const std::string& name : names) {
-      const int slot = table_.fileCount();
-      table_.setPathSlot(slot, folder + "/" + name);
-      table_.setFileCount(slot + 1);
-      table_.setRowCount(slot + 2);
-      table_.setCell(kSourceColumn, slot + 1, DecodeFileName(name));
-      table_.appendPathListEntry(folder + "/" + name);
+      table_.AddListedFile(folder + "/" + name, DecodeFileName(name));
     }
   }
   void List(const std::vector<std::string>& names) { List(folder_.path(), names); }
@@ -65,18 +61,15 @@ class ApplyTest : public ::testing::Test {
     markedRows_ = static_cast<int>(newNames.size());
   }
 
-  // Runs Apply and takes what the hook sees: the marks of the rows given new names, the
-  // status texts and boxes so far.
+  // Applies as the front ends do, renaming and then reading the folder again, and takes what
+  // the table shows in between: the marks of the rows given new names, the status texts so far.
   void Run(Reporter& reporter, const RecordingReporter& record) {
-    Apply(table_, reporter, [&](const FileTable& marked) {
-      ++hookCalls_;
-      marks_.clear();
-      for (int row = 1; row <= markedRows_; ++row) {
-        marks_.push_back(ToUtf8(marked.cell(kOutcomeColumn, row)));
-      }
-      statusesAtHook_ = record.statuses;
-      warningsAtHook_ = record.warnings.size();
-    });
+    report_ = RenameListedRows(table_, reporter);
+    for (int row = 1; row <= markedRows_; ++row) {
+      marks_.push_back(ToUtf8(table_.cell(kOutcomeColumn, row)));
+    }
+    statusesAfterRenames_ = record.statuses;
+    Rescan(table_, reporter);
   }
   void Run() { Run(reporter_, reporter_); }
 
@@ -92,10 +85,9 @@ class ApplyTest : public ::testing::Test {
   FileTable table_;
   RecordingReporter reporter_;
   int markedRows_ = 0;
-  int hookCalls_ = 0;
+  ApplyReport report_;
   std::vector<std::string> marks_;
-  std::vector<std::string> statusesAtHook_;
-  std::size_t warningsAtHook_ = 0;
+  std::vector<std::string> statusesAfterRenames_;
 };
 
 struct ApplyCase {
@@ -120,9 +112,15 @@ TEST_P(ApplyCaseTest, RenamesTheRowsWithNewNamesAndReadsTheFolderAgain) {
 
   Run();
 
-  EXPECT_EQ(hookCalls_, 1);
   EXPECT_THAT(marks_, ElementsAreArray(c.marks));
-  EXPECT_THAT(statusesAtHook_, ElementsAre(kRenaming));
+  // The report tells the same as the marks, row by row.
+  std::vector<std::string> reported(c.marks.size());
+  for (const RowRename& renamed : report_.rows) {
+    reported.at(static_cast<std::size_t>(renamed.row) - 1) = renamed.result.renamed ? "1" : "+";
+  }
+  EXPECT_THAT(reported, ElementsAreArray(c.marks));
+  EXPECT_FALSE(report_.failure);
+  EXPECT_THAT(statusesAfterRenames_, ElementsAre(kRenaming));
   EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
   EXPECT_THAT(reporter_.warnings, IsEmpty());
   EXPECT_EQ(table_.pathListCount(), c.listedAfter);
@@ -278,7 +276,6 @@ TEST_F(ApplyTest, AnErrorSkipsTheRenamesShowsTheWarningBoxAndStillReadsTheFolder
   EXPECT_THAT(reporter.warnings, ElementsAre("Произошла ошибка при обработке файла  " +
                                              folder_.path() + "/Песня.mp3\nНомер ошибки:5"));
   EXPECT_THAT(marks_, ElementsAre("", ""));
-  EXPECT_EQ(warningsAtHook_, 0u);
   EXPECT_THAT(FolderContents(), ElementsAre("b.mp3=B", kWindows1251Name + "=A"));
   EXPECT_THAT(reporter.statuses, ElementsAre(kRenaming, "Очистка списка...", "Список очищен.",
                                              "Читаю директорию... Пожалуйста подождите.",

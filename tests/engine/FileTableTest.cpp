@@ -114,14 +114,10 @@ class ClearTest : public ::testing::Test {
     table_.setFolderPrefix("/music/");
     for (int k = 0; k < count; ++k) {
       const std::string name = "track" + std::to_string(k) + ".mp3";
-      table_.setPathSlot(k, "/music/" + name);
-      table_.setCell(kSourceColumn, k + 1, FromUtf8(name));
+      table_.AddListedFile("/music/" + name, FromUtf8(name));
       table_.setCell(kNewNameColumn, k + 1, U"new.mp3");
       table_.setCell(kOutcomeColumn, k + 1, U"1");
-      table_.appendPathListEntry("/music/" + name);
     }
-    table_.setFileCount(count);
-    table_.setRowCount(count + 1);
   }
 
   FileTable table_;

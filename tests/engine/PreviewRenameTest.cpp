@@ -24,10 +24,7 @@ class PreviewRenameTest : public ::testing::Test {
  protected:
   // Lists the names as a scan does: one source cell and one path-list entry each.
   void List(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-      table_.appendPathListEntry("/music/" + name);
-      table_.setCell(kSourceColumn, table_.pathListCount(), FromUtf8(name));
-    }
+    for (const std::string& name : names) table_.AddListedFile("/music/" + name, FromUtf8(name));
   }
 
   void SetNewName(int row, const std::string& name) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/FileTable.h"
+#include "engine/Text.h"
 #include "tests/engine/RecordingReporter.h"
 #include "ui/PlayerController.h"
 
@@ -29,10 +30,8 @@ struct PlayerHarness {
   // Lists the files as a scan does and selects one entry of the path list.
   void List(const std::vector<std::string>& paths, int selection) {
     table.clearPathList();
-    for (int k = 0; k < static_cast<int>(paths.size()); ++k) {
-      table.setPathSlot(k, paths[k]);
-      table.appendPathListEntry(paths[k]);
-    }
+    table.setFileCount(0);
+    for (const std::string& path : paths) table.AddListedFile(path, DecodePath(path));
     table.setPathListSelection(selection);
   }
 

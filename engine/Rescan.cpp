@@ -1,0 +1,18 @@
+#include "engine/Rescan.h"
+
+#include "engine/Clear.h"
+#include "engine/Search.h"
+
+namespace velmora {
+
+void EmptyTable(FileTable& table, Reporter& reporter) {
+  Clear(table, reporter);
+  table.clearPathList();
+}
+
+void Rescan(FileTable& table, Reporter& reporter) {
+  EmptyTable(table, reporter);
+  Search(table, reporter);
+}
+
+}  // namespace velmora
