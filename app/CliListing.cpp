@@ -1,31 +1,16 @@
 #include "app/CliListing.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstddef>
 #include <string>
 
 #include "engine/Text.h"
+#include "platform/Output.h"
 
 namespace velmora {
 namespace {
 
 // The listing goes out in pieces of about this size, through one buffer.
 constexpr std::size_t kOutputChunk = 64 * 1024;
-
-bool WriteAll(int output, const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t got = write(output, bytes.data() + written, bytes.size() - written);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    written += static_cast<std::size_t>(got);
-  }
-  return true;
-}
 
 // A character that stands for itself in a field: printable ASCII other than "\".
 bool IsPlain(char32_t c) { return c - 0x20 < 0x60 && c != U'\\'; }
@@ -66,7 +51,7 @@ void AppendField(std::string& out, const Text& text, std::string& utf8) {
 
 }  // namespace
 
-bool WriteListing(int output, const FileTable& table, bool withOutcome) {
+int WriteListing(int output, const FileTable& table, bool withOutcome) {
   std::string out;
   out.reserve(2 * kOutputChunk);
   std::string utf8;
@@ -81,11 +66,11 @@ bool WriteListing(int output, const FileTable& table, bool withOutcome) {
     }
     out += '\n';
     if (out.size() >= kOutputChunk) {
-      if (!WriteAll(output, out)) return false;
+      if (const int error = platform::WriteAll(output, out)) return error;
       out.clear();
     }
   }
-  return WriteAll(output, out);
+  return platform::WriteAll(output, out);
 }
 
 }  // namespace velmora

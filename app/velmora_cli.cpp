@@ -1,11 +1,7 @@
 // velmora-cli: runs the rename engine on one folder without a window. The listing goes to
 // standard output, every status and box text to standard error.
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <variant>
@@ -17,6 +13,9 @@
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
+#include "platform/CurrentFolder.h"
+#include "platform/ErrorText.h"
+#include "platform/Output.h"
 
 namespace velmora {
 namespace {
@@ -31,11 +30,9 @@ bool WriteAll(std::FILE* stream, const std::string& text) {
 // abandons the job, like a command ending in the error box. Returns the exit status.
 int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& reporter, int output) {
   bool renameRefused = false;
-  bool listed = true;
   int writeError = 0;
   const auto list = [&](bool withOutcome) {
-    listed = WriteListing(output, table, withOutcome);
-    if (!listed) writeError = errno;
+    writeError = WriteListing(output, table, withOutcome);
   };
   try {
     Rescan(table, reporter);
@@ -51,9 +48,9 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
   } catch (const std::exception& error) {
     reporter.errorBox(error.what());
   }
-  if (!listed) {
-    WriteAll(stderr, std::string("velmora-cli: cannot write the listing: ") +
-                         std::strerror(writeError) + "\n");
+  if (writeError != 0) {
+    WriteAll(stderr, "velmora-cli: cannot write the listing: " +
+                         platform::SystemErrorText(writeError) + "\n");
     return kExitFailure;
   }
   if (renameRefused || reporter.warningShown() || reporter.errorShown()) return kExitFailure;
@@ -72,9 +69,9 @@ int main(int argc, char** argv) {
   }
   const CliOptions& options = std::get<CliOptions>(parsed);
 
-  if (chdir(options.folder.c_str()) != 0) {
+  if (const int error = platform::EnterFolder(options.folder)) {
     const std::string message = "velmora-cli: cannot enter the folder '" + options.folder +
-                                "': " + std::strerror(errno) + "\n" + ShortUsage();
+                                "': " + platform::SystemErrorText(error) + "\n" + ShortUsage();
     WriteAll(stderr, message);
     return kExitBadUsage;
   }
@@ -83,5 +80,5 @@ int main(int argc, char** argv) {
   // exit() below runs no destructor of main's locals: the table's 40000 blocks are left to
   // the end of the process rather than freed one by one just before it.
   FileTable table;
-  std::exit(RunRenameJob(table, options, reporter, STDOUT_FILENO));
+  std::exit(RunRenameJob(table, options, reporter, platform::kStandardOutput));
 }

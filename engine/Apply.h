@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "engine/FileTable.h"
-#include "engine/RenameFile.h"
 #include "engine/Reporter.h"
+#include "platform/RenameNoReplace.h"
 
 namespace velmora {
 
 // What renaming did to one row that held a new name.
 struct RowRename {
   int row = 0;
-  RenameResult result;
+  platform::RenameResult result;
 };
 
 // An error that stopped the renames: the slot being handled and the system error code.

@@ -3,9 +3,9 @@
 #include <mpg123.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
+#include "platform/ErrorText.h"
 #include "player/MediaDevice.h"
 #include "player/ServiceText.h"
 
@@ -17,22 +17,6 @@ namespace {
 constexpr long kPreFrames = 10;
 
 constexpr const char* kCannotOpenFile = "Не удаётся открыть файл: ";
-
-// The reason of a failed open in the interface's language: the system's own text comes in
-// whatever language its locale has.
-std::string OpenFailureReason(int errorNumber) {
-  switch (errorNumber) {
-    case ENOENT:
-      return "файл не найден";
-    case ENOTDIR:
-      return "путь не найден";
-    case EACCES:
-    case EPERM:
-      return "нет доступа";
-    default:
-      return std::strerror(errorNumber);
-  }
-}
 
 void AllowSigned16AtEveryRate(mpg123_handle* handle) {
   mpg123_format_none(handle);
@@ -60,9 +44,10 @@ Mpg123Decoder::Mpg123Decoder(const std::string& path) {
   errno = 0;
   if (mpg123_open(handle_, path.c_str()) != MPG123_OK) {
     const int openErrno = errno;
-    const std::string text = openErrno != 0
-                                 ? kCannotOpenFile + OpenFailureReason(openErrno)
-                                 : ServiceText(kCannotOpenFile, mpg123_strerror(handle_));
+    const std::string text =
+        openErrno != 0
+            ? kCannotOpenFile + platform::ErrorText(openErrno, platform::ErrorSubject::kFile)
+            : ServiceText(kCannotOpenFile, mpg123_strerror(handle_));
     mpg123_delete(handle_);
     throw MediaError(text);
   }

@@ -4,15 +4,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/Apply.h"
 #include "engine/Clear.h"
@@ -20,6 +18,8 @@
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
 #include "engine/Search.h"
+#include "platform/CurrentFolder.h"
+#include "platform/ErrorText.h"
 #include "ui/Aboutunit.h"
 #include "ui/FileGrid.h"
 #include "ui/FileTableModel.h"
@@ -46,29 +46,7 @@ std::int64_t SteadyMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::filesystem::path FileSystemPath(const QString& path) {
-#ifdef _WIN32
-  return std::filesystem::path(path.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-bool IsFolder(const QString& path) {
-  std::error_code error;
-  return !path.isEmpty() && std::filesystem::is_directory(FileSystemPath(path), error);
-}
-
-// Why a folder cannot be made the current directory, in the interface's language: the
-// system's own text comes in whatever language its locale has.
-std::string FolderFailureReason(const std::error_code& error) {
-  if (error == std::errc::no_such_file_or_directory) return "каталог не найден";
-  if (error == std::errc::not_a_directory) return "это не каталог";
-  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-    return "нет доступа";
-  }
-  return error.message();
-}
+bool IsFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
 // Runs its action when the scope ends, however it ends.
 class AtScopeEnd {
@@ -333,11 +311,11 @@ void TForm1::SelectDir() {
   }
   if (!chosen) return;
   chosenFolder_ = *chosen;
-  std::error_code notEntered;
+  int notEntered = 0;
   {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const AtScopeEnd restoreCursor([] { QApplication::restoreOverrideCursor(); });
-    std::filesystem::current_path(FileSystemPath(chosenFolder_), notEntered);
+    notEntered = platform::EnterFolder(chosenFolder_.toUtf8().toStdString());
     filesPage_->edit1().setText(chosenFolder_);
     // A scan now would list the folder that is still current, whose files F9 would then
     // rename under the name of the chosen one: nothing is listed instead.
@@ -349,7 +327,7 @@ void TForm1::SelectDir() {
   }
   if (notEntered) {
     warningBox("Не удаётся открыть каталог " + chosenFolder_.toStdString() + " (" +
-               FolderFailureReason(notEntered) + ")");
+               platform::ErrorText(notEntered, platform::ErrorSubject::kFolder) + ")");
   }
 }
 

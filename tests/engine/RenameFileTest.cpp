@@ -1,4 +1,4 @@
-#include "engine/RenameFile.h"
+#include "platform/RenameNoReplace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +22,9 @@
 namespace velmora {
 namespace {
 
+using platform::FolderRenamer;
+using platform::RenameNoReplace;
+using platform::RenameResult;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::Values;
@@ -66,14 +69,13 @@ void Make(const Entry& entry) {
   }
 }
 
-// Renames bare names relative to a descriptor of `folder` while the current directory is
-// elsewhere, so that only the descriptor leads to the files.
+// Renames bare names in `folder` through a folder renamer while the current directory is
+// elsewhere, so that only the renamer's hold on the folder leads to the files.
 RenameResult RenameInFolder(const ScratchFolder& folder, const std::string& from,
                             const std::string& to) {
-  const int descriptor = open(folder.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0 || chdir("/") != 0) throw std::runtime_error("cannot leave the folder");
-  const RenameResult result = RenameNoReplace(descriptor, from, to);
-  close(descriptor);
+  FolderRenamer renamer(folder.path() + "/");
+  if (chdir("/") != 0) throw std::runtime_error("cannot leave the folder");
+  const RenameResult result = renamer.Rename(folder.pathOf(from), to);
   if (chdir(folder.path().c_str()) != 0) throw std::runtime_error("cannot enter the folder");
   return result;
 }
@@ -94,7 +96,7 @@ TEST_P(RenameNoReplaceTest, RenamesOrRefusesWithoutLosingAnyFile) {
   EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
 }
 
-TEST_P(RenameNoReplaceTest, RelativeToTheFolderDescriptorDoesTheSame) {
+TEST_P(RenameNoReplaceTest, RelativeToTheFolderDoesTheSame) {
   const RenameCase& c = GetParam();
   for (const Entry& entry : c.before) Make(entry);
 

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "engine/FileTable.h"
-#include "engine/RenameFile.h"
 #include "engine/Search.h"
 #include "engine/Text.h"
+#include "platform/RenameNoReplace.h"
 #include "tests/engine/ChildProcess.h"
 #include "tests/engine/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
@@ -32,6 +32,8 @@
 namespace velmora {
 namespace {
 
+using platform::RenameNoReplace;
+using platform::RenameResult;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::StartsWith;

@@ -1,4 +1,4 @@
-#include "engine/RenameFile.h"
+#include "platform/RenameNoReplace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <climits>
 #include <string>
+#include <utility>
 
-namespace velmora {
+namespace velmora::platform {
 namespace {
 
 // Tries this many temporary names before giving up on a rename in place.
@@ -84,13 +85,8 @@ RenameResult RenameInPlace(int folder, const std::string& from, const std::strin
   return Failed(error);
 }
 
-}  // namespace
-
-RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
-  return RenameNoReplace(AT_FDCWD, from, to);
-}
-
-RenameResult RenameNoReplace(int folder, const std::string& from, const std::string& to) {
+// `from` and `to` are relative to the open folder `folder` (a descriptor; O_PATH is enough).
+RenameResult RenameRelative(int folder, const std::string& from, const std::string& to) {
   // The system calls read a path only up to its first NUL, which would name another file.
   if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) {
     return Failed(EINVAL);
@@ -106,4 +102,37 @@ RenameResult RenameNoReplace(int folder, const std::string& from, const std::str
   return Failed(error);
 }
 
-}  // namespace velmora
+}  // namespace
+
+RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
+  return RenameRelative(AT_FDCWD, from, to);
+}
+
+// Renaming a bare name relative to the folder spares the kernel a walk of the folder's whole
+// path for every file.
+FolderRenamer::FolderRenamer(std::string folderPrefix)
+    : folderPrefix_(std::move(folderPrefix)),
+      folder_(open(folderPrefix_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+FolderRenamer::~FolderRenamer() {
+  if (folder_ >= 0) close(folder_);
+}
+
+RenameResult FolderRenamer::Rename(const std::string& sourcePath, const std::string& newName) {
+  // A new name starting with "/" still lies under the folder: only the full path keeps it
+  // there.
+  if (folder_ >= 0 && !newName.empty() && newName.front() != '/' &&
+      IsBareNameInFolder(sourcePath)) {
+    sourceName_.assign(sourcePath, folderPrefix_.size());
+    return RenameRelative(folder_, sourceName_, newName);
+  }
+  target_.assign(folderPrefix_).append(newName);
+  return RenameNoReplace(sourcePath, target_);
+}
+
+bool FolderRenamer::IsBareNameInFolder(const std::string& path) const {
+  return path.size() > folderPrefix_.size() && path.starts_with(folderPrefix_) &&
+         path.find('/', folderPrefix_.size()) == std::string::npos;
+}
+
+}  // namespace velmora::platform

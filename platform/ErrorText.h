@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace velmora::platform {
+
+// What a failed call was about, for the wording of its reason.
+enum class ErrorSubject { kFile, kFolder };
+
+// The reason of a failure with the system error code `code`, in the interface's language
+// where it is one of the usual ones: the system's own text comes in whatever language its
+// locale has, and is given for the rest.
+std::string ErrorText(int code, ErrorSubject subject);
+
+// The system's own text for `code`.
+std::string SystemErrorText(int code);
+
+// The code of the last failed system call on this thread.
+int LastErrorCode();
+
+}  // namespace velmora::platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace velmora::platform {
+
+// Reads the entries of the current directory in the order the file system returns them.
+// A name is the entry's native bytes (on Windows its UTF-8 form).
+class FolderReader {
+ public:
+  FolderReader();
+  ~FolderReader();
+  FolderReader(const FolderReader&) = delete;
+  FolderReader& operator=(const FolderReader&) = delete;
+
+  // Moves to the next entry; false after the last one or when the folder cannot be read.
+  bool Next();
+
+  // Valid until the next call of Next().
+  std::string_view name() const { return name_; }
+  // Hidden entries and folders, and anything else that the entry alone shows not to be a
+  // file, are never listed; this costs no look at the file itself.
+  bool MayBeFile() const;
+  // A regular file or a link to one; a broken link, a link to a folder, a FIFO, a socket or
+  // a device is not. Looks at the file only when the entry does not tell.
+  bool IsRegularFile() const;
+
+ private:
+  // Read straight into a buffer on the stack: a folder stream (opendir) takes its buffer
+  // from the heap, and so large a request makes the allocator first merge every small block
+  // freed since, as when the path list was emptied just before a scan, only to split them
+  // up again for the names the scan stores.
+  const int folder_;
+  alignas(8) std::array<char, 32768> buffer_;
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  unsigned char type_ = 0;
+  std::string_view name_;
+};
+
+}  // namespace velmora::platform

@@ -1,0 +1,35 @@
+#include "platform/ErrorText.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace velmora::platform {
+namespace {
+
+struct Reason {
+  int code;
+  const char* file;
+  const char* folder;
+};
+
+constexpr Reason kReasons[] = {
+    {ENOENT, "файл не найден", "каталог не найден"},
+    {ENOTDIR, "путь не найден", "это не каталог"},
+    {EACCES, "нет доступа", "нет доступа"},
+    {EPERM, "нет доступа", "нет доступа"},
+};
+
+}  // namespace
+
+std::string ErrorText(int code, ErrorSubject subject) {
+  for (const Reason& reason : kReasons) {
+    if (reason.code == code) return subject == ErrorSubject::kFile ? reason.file : reason.folder;
+  }
+  return SystemErrorText(code);
+}
+
+std::string SystemErrorText(int code) { return std::strerror(code); }
+
+int LastErrorCode() { return errno; }
+
+}  // namespace velmora::platform
