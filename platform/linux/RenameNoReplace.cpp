@@ -20,38 +20,10 @@ constexpr std::string::size_type kLongestName = NAME_MAX;
 RenameResult Succeeded() { return {true, 0, {}}; }
 RenameResult Failed(int error) { return {false, error, {}}; }
 
-// Where the file system lacks the no-replace flag, a new link followed by removing the old
-// one gives the same guarantee: linkat() never replaces an existing name.
-int LinkThenUnlink(int folder, const std::string& from, const std::string& to) {
-  if (linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0) return errno;
-  if (unlinkat(folder, from.c_str(), 0) != 0) {
-    const int error = errno;
-    unlinkat(folder, to.c_str(), 0);
-    return error;
-  }
-  return 0;
-}
-
-// One rename that refuses to replace an existing name; returns 0 or the errno.
-int MoveNoReplace(int folder, const std::string& from, const std::string& to) {
-  if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  const int error = errno;
-  if (error != EINVAL && error != ENOSYS) return error;
-  return LinkThenUnlink(folder, from, to);
-}
-
-bool SameFile(int folder, const std::string& first, const std::string& second) {
-  struct stat firstStatus {};
-  struct stat secondStatus {};
-  return fstatat(folder, first.c_str(), &firstStatus, AT_SYMLINK_NOFOLLOW) == 0 &&
-         fstatat(folder, second.c_str(), &secondStatus, AT_SYMLINK_NOFOLLOW) == 0 &&
-         firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
-}
-
-// The temporary name of a rename in place: visible (no leading ".") and ending in the file's
-// own name, so that a file left under it still shows up, with its extension, in the next
-// listing. A long name loses its front to keep within the longest name a folder takes, never
-// in the middle of a UTF-8 character.
+// The temporary name of a rename in place or of a move through our own name: visible (no leading
+// ".") and ending in the file's own name, so that a file left under it still shows up, with its
+// extension, in the next listing. A long name loses its front to keep within the longest name a
+// folder takes, never in the middle of a UTF-8 character.
 std::string TemporaryPath(const std::string& from, int attempt) {
   const std::string::size_type separator = from.rfind('/');
   const std::string::size_type nameStart = separator == std::string::npos ? 0 : separator + 1;
@@ -67,22 +39,85 @@ std::string TemporaryPath(const std::string& from, int attempt) {
   return from.substr(0, nameStart) + stem + from.substr(from.size() - kept);
 }
 
+// The outcome of one move: 0 or the errno, and the name the file is left under when it could
+// neither reach its target nor get its old name back.
+struct Move {
+  int error = 0;
+  std::string stranded;
+};
+
+bool Exists(int folder, const std::string& name) {
+  struct stat status {};
+  return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Where the file system lacks the no-replace flag, the file first moves to a fresh name of
+// our own in the same folder, then takes the target as a second link, which never replaces
+// an existing name, and last loses our own name. No name that another program may create
+// meanwhile (a tag editor saves by renaming over the original) is ever unlinked. When the
+// target is taken, the file gets its old name back the same way; when that name has been
+// taken too, the file stays under ours, which the result names. On a file system without
+// links the old name is given back by a plain rename, once no file stands there.
+Move MoveThroughOwnName(int folder, const std::string& from, const std::string& to) {
+  if (Exists(folder, to)) return {EEXIST, {}};
+  std::string own;
+  for (int attempt = kTemporaryNameAttempts; own.empty() || Exists(folder, own); ++attempt) {
+    if (attempt == 2 * kTemporaryNameAttempts) return {EEXIST, {}};
+    own = TemporaryPath(from, attempt);
+  }
+  if (renameat(folder, from.c_str(), folder, own.c_str()) != 0) return {errno, {}};
+  if (linkat(folder, own.c_str(), folder, to.c_str(), 0) == 0) {
+    unlinkat(folder, own.c_str(), 0);
+    return {};
+  }
+  const int error = errno;
+  if (linkat(folder, own.c_str(), folder, from.c_str(), 0) == 0) {
+    unlinkat(folder, own.c_str(), 0);
+    return {error, {}};
+  }
+  if (errno != EEXIST && !Exists(folder, from) &&
+      renameat(folder, own.c_str(), folder, from.c_str()) == 0) {
+    return {error, {}};
+  }
+  return {error, own};
+}
+
+// One rename that refuses to replace an existing name.
+Move MoveNoReplace(int folder, const std::string& from, const std::string& to) {
+  if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  const int error = errno;
+  if (error != EINVAL && error != ENOSYS) return {error, {}};
+  return MoveThroughOwnName(folder, from, to);
+}
+
+bool SameFile(int folder, const std::string& first, const std::string& second) {
+  struct stat firstStatus {};
+  struct stat secondStatus {};
+  return fstatat(folder, first.c_str(), &firstStatus, AT_SYMLINK_NOFOLLOW) == 0 &&
+         fstatat(folder, second.c_str(), &secondStatus, AT_SYMLINK_NOFOLLOW) == 0 &&
+         firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
+}
+
 // The target is the source file itself under another spelling, so a direct rename reports
 // that the target exists. Two steps through a unique name in the same folder get there; if
 // the second step fails the file takes its old name back. Should that fail too, the second
 // step's error is the one reported, and the result says where the file is.
 RenameResult RenameInPlace(int folder, const std::string& from, const std::string& to) {
   std::string temporary;
-  int error = EEXIST;
-  for (int attempt = 0; attempt < kTemporaryNameAttempts && error == EEXIST; ++attempt) {
+  Move move{EEXIST, {}};
+  for (int attempt = 0; attempt < kTemporaryNameAttempts && move.error == EEXIST; ++attempt) {
     temporary = TemporaryPath(from, attempt);
-    error = MoveNoReplace(folder, from, temporary);
+    move = MoveNoReplace(folder, from, temporary);
   }
-  if (error != 0) return Failed(error);
-  error = MoveNoReplace(folder, temporary, to);
-  if (error == 0) return Succeeded();
-  if (MoveNoReplace(folder, temporary, from) != 0) return {false, error, temporary};
-  return Failed(error);
+  if (move.error != 0) return {false, move.error, std::move(move.stranded)};
+  const Move second = MoveNoReplace(folder, temporary, to);
+  if (second.error == 0) return Succeeded();
+  if (!second.stranded.empty()) return {false, second.error, second.stranded};
+  Move back = MoveNoReplace(folder, temporary, from);
+  if (back.error != 0) {
+    return {false, second.error, back.stranded.empty() ? temporary : std::move(back.stranded)};
+  }
+  return Failed(second.error);
 }
 
 // `from` and `to` are relative to the open folder `folder` (a descriptor; O_PATH is enough).
@@ -96,10 +131,10 @@ RenameResult RenameRelative(int folder, const std::string& from, const std::stri
     if (fstatat(folder, from.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Failed(errno);
     return Succeeded();
   }
-  const int error = MoveNoReplace(folder, from, to);
-  if (error == 0) return Succeeded();
-  if (error == EEXIST && SameFile(folder, from, to)) return RenameInPlace(folder, from, to);
-  return Failed(error);
+  Move move = MoveNoReplace(folder, from, to);
+  if (move.error == 0) return Succeeded();
+  if (move.error == EEXIST && SameFile(folder, from, to)) return RenameInPlace(folder, from, to);
+  return {false, move.error, std::move(move.stranded)};
 }
 
 }  // namespace

@@ -1,0 +1,186 @@
+// Another program changes the folder between the steps of a rename that goes through our
+// own name (on a file system without the no-replace flag): nothing is ever lost, and the
+// result tells where the file is. The races are injected by wrapping the system calls the
+// rename makes, since none can be produced on demand otherwise; this executable holds the
+// wrappers alone.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/RenameNoReplace.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+// Whether the wrapped calls are watched, how many were made, and what runs before the call
+// with the index `injectBefore`.
+bool armed = false;
+int calls = 0;
+int injectBefore = -1;
+std::function<void()> injection;
+
+void BeforeCall() {
+  if (!armed) return;
+  if (calls++ == injectBefore && injection) {
+    armed = false;
+    injection();
+    armed = true;
+  }
+}
+
+template <typename Function>
+Function Real(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" {
+
+// The folder's file system lacks the no-replace flag.
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+  if (armed && (flags & RENAME_NOREPLACE) != 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  using Call = int (*)(int, const char*, int, const char*, unsigned);
+  return Real<Call>("renameat2")(fromFolder, from, toFolder, to, flags);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+  BeforeCall();
+  using Call = int (*)(int, const char*, int, const char*);
+  return Real<Call>("renameat")(fromFolder, from, toFolder, to);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+  BeforeCall();
+  using Call = int (*)(int, const char*, int, const char*, int);
+  return Real<Call>("linkat")(fromFolder, from, toFolder, to, flags);
+}
+
+int unlinkat(int folder, const char* name, int flags) {
+  BeforeCall();
+  using Call = int (*)(int, const char*, int);
+  return Real<Call>("unlinkat")(folder, name, flags);
+}
+}
+
+namespace velmora {
+namespace {
+
+using platform::RenameNoReplace;
+using platform::RenameResult;
+using ::testing::UnorderedElementsAreArray;
+
+// The contents of the folder's files, whatever their names; a file with two names counts
+// once.
+std::vector<std::string> Contents(const ScratchFolder& folder) {
+  std::vector<std::string> contents;
+  std::vector<ino_t> seen;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    struct stat status {};
+    if (stat(entry.path().c_str(), &status) != 0) continue;
+    if (std::find(seen.begin(), seen.end(), status.st_ino) != seen.end()) continue;
+    seen.push_back(status.st_ino);
+    contents.push_back(ReadFile(entry.path().string()));
+  }
+  return contents;
+}
+
+// What another program does to the folder: it saves a new version of the file under its old
+// name (a tag editor writes a new file and renames it over the name), or it takes the free
+// target name for a file of its own, or both.
+enum class Race { kOldNameSaved, kTargetTaken, kBothTaken };
+
+struct RaceCase {
+  Race race;
+  int beforeCall;  // the index of the wrapped call it comes before
+};
+
+std::string Label(const ::testing::TestParamInfo<RaceCase>& info) {
+  const char* races[] = {"OldNameSaved", "TargetTaken", "BothTaken"};
+  return std::string(races[static_cast<int>(info.param.race)]) + "BeforeCall" +
+         std::to_string(info.param.beforeCall);
+}
+
+class RenameRaceTest : public ::testing::TestWithParam<RaceCase> {
+ protected:
+  void Save(const std::string& name, const std::string& content) const {
+    WriteFile(folder_.pathOf(".save"), content);
+    std::filesystem::rename(folder_.pathOf(".save"), folder_.pathOf(name));
+  }
+
+  ScratchFolder folder_;
+};
+
+TEST_P(RenameRaceTest, NothingIsLostAndTheResultTellsWhereTheFileIs) {
+  const RaceCase& c = GetParam();
+  folder_.CreateFile("a.mp3", "A");
+  // The file that moves is the one under the old name when the first call runs.
+  const std::string moved = c.beforeCall == 0 && c.race != Race::kTargetTaken ? "NEW" : "A";
+  std::vector<std::string> expected;
+  injection = [&] {
+    if (c.race != Race::kTargetTaken) Save("a.mp3", "NEW");
+    if (c.race != Race::kOldNameSaved && !std::filesystem::exists(folder_.pathOf("b.mp3"))) {
+      Save("b.mp3", "OTHER");
+    }
+    expected = Contents(folder_);
+  };
+  calls = 0;
+  injectBefore = c.beforeCall;
+  armed = true;
+  const RenameResult result = RenameNoReplace(folder_.pathOf("a.mp3"), folder_.pathOf("b.mp3"));
+  armed = false;
+  if (expected.empty()) expected = Contents(folder_);
+
+  EXPECT_THAT(Contents(folder_), UnorderedElementsAreArray(expected));
+  if (result.renamed) {
+    EXPECT_EQ(folder_.ReadFile("b.mp3"), moved);
+  } else if (!result.strandedPath.empty()) {
+    EXPECT_EQ(ReadFile(result.strandedPath), moved);
+    EXPECT_THAT(result.strandedPath, ::testing::HasSubstr("velmora-rename-"));
+  } else {
+    EXPECT_EQ(folder_.ReadFile("a.mp3"), moved);
+  }
+  EXPECT_NE(result.renamed, result.errorCode != 0);
+}
+
+std::vector<RaceCase> EveryRaceAtEveryStep() {
+  std::vector<RaceCase> cases;
+  for (Race race : {Race::kOldNameSaved, Race::kTargetTaken, Race::kBothTaken}) {
+    for (int call = 0; call < 5; ++call) cases.push_back({race, call});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(RenameFile, RenameRaceTest, ::testing::ValuesIn(EveryRaceAtEveryStep()),
+                         Label);
+
+TEST(RenameRaceTest, WithNothingInTheWayTheFileIsRenamedAndOurNameIsGone) {
+  ScratchFolder folder;
+  folder.CreateFile("a.mp3", "A");
+  calls = 0;
+  injectBefore = -1;
+  armed = true;
+  const RenameResult result = RenameNoReplace(folder.pathOf("a.mp3"), folder.pathOf("b.mp3"));
+  armed = false;
+  EXPECT_TRUE(result.renamed);
+  EXPECT_EQ(calls, 3);  // the move to our name, the new link, the unlink of our name
+  EXPECT_THAT(folder.Names(), ::testing::ElementsAre("b.mp3"));
+}
+
+}  // namespace
+}  // namespace velmora
