@@ -14,6 +14,7 @@
 #include "engine/Search.h"
 #include "tests/ui/MainWindowHarness.h"
 #include "ui/HelpViewer.h"
+#include "ui/RenameSettingsNames.h"
 
 using velmora::MainWindowHarness;
 using velmora::Mp3Folder;
@@ -21,6 +22,7 @@ using velmora::Mp3Folder;
 namespace {
 
 using Names = std::vector<std::string>;
+using SettingsNames = velmora::RenameSettingsNames;
 using Texts = std::vector<QString>;
 
 std::string WorkingFolder() { return std::filesystem::current_path().string(); }
@@ -81,7 +83,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->grid().model()->rowCount(), 2);
     QCOMPARE(window_->list().model()->rowCount(), 2);
 
-    QCheckBox& useReplace = window_->checkBox("CheckBox1");
+    QCheckBox& useReplace = window_->checkBox(SettingsNames::useReplaceBox);
     QTest::mouseClick(&useReplace, Qt::LeftButton, {}, QPoint(6, useReplace.height() / 2));
     QVERIFY(useReplace.isChecked());
     QCOMPARE(window_->status(), QString("Обработка завершена"));
@@ -133,15 +135,15 @@ class MainWindowTest : public QObject {
   void invalidEraseCountShowsTheErrorBox() {
     Mp3Folder folder({"song.mp3"});
     window_->ChooseFolder(folder.qpath());
-    window_->edit("Edit6").setText("abc");
-    QCheckBox& useErase = window_->checkBox("CheckBox4");
+    window_->edit(SettingsNames::eraseFromStartEdit).setText("abc");
+    QCheckBox& useErase = window_->checkBox(SettingsNames::useEraseBox);
     QTest::mouseClick(&useErase, Qt::LeftButton, {}, QPoint(6, useErase.height() / 2));
     QCOMPARE(window_->prompts.errors, Texts({"'abc' is not a valid integer value"}));
     QCOMPARE(window_->status(),
              QString("Предварительный просмотр переименованных файлов. Обработка..."));
     QCOMPARE(window_->Column(1, 1), Texts({""}));
     // The window stays usable: the next command runs.
-    window_->edit("Edit6").setText("2");
+    window_->edit(SettingsNames::eraseFromStartEdit).setText("2");
     QTest::keyClick(&window_->form1, Qt::Key_F5);
     QCOMPARE(window_->Column(1, 1), Texts({"ng.mp3"}));
     QCOMPARE(window_->prompts.errors.size(), std::size_t(1));
@@ -205,7 +207,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, reason);
     Mp3Folder old({"a_b.mp3"});
     window_->ChooseFolder(old.qpath());
-    QCheckBox& useReplace = window_->checkBox("CheckBox1");
+    QCheckBox& useReplace = window_->checkBox(SettingsNames::useReplaceBox);
     QTest::mouseClick(&useReplace, Qt::LeftButton, {}, QPoint(6, useReplace.height() / 2));
     QCOMPARE(window_->Column(1, 1), Texts({"a+b.mp3"}));
     QString chosen = old.qpath() + "/a_b.mp3";
