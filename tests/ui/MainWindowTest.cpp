@@ -78,7 +78,7 @@ class MainWindowTest : public QObject {
     window_->prompts.folderAnswers.push_back(folder.qpath());
     QTest::keyClick(&window_->form1, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(WorkingFolder(), folder.path());
-    QCOMPARE(window_->edit1().text(), folder.qpath());
+    QCOMPARE(window_->folderEdit().text(), folder.qpath());
     QCOMPARE(window_->status(), QString("Чтение завершено. Найдено файлов:2"));
     QCOMPARE(window_->grid().model()->rowCount(), 2);
     QCOMPARE(window_->list().model()->rowCount(), 2);
@@ -172,7 +172,7 @@ class MainWindowTest : public QObject {
     window_->form1.actions().selectDir->trigger();
     QCOMPARE(window_->prompts.pickerInitialFolders, Texts({"", folder.qpath()}));
     QCOMPARE(WorkingFolder(), other.path());
-    QCOMPARE(window_->edit1().text(), folder.qpath());
+    QCOMPARE(window_->folderEdit().text(), folder.qpath());
     QCOMPARE(window_->form1.chosenFolder(), folder.qpath());
     QCOMPARE(window_->Column(0, 1), Texts({"one.mp3"}));
   }
@@ -189,7 +189,7 @@ class MainWindowTest : public QObject {
     window_->form1.actions().selectDir->trigger();
     QCOMPARE(window_->prompts.pickerInitialFolders.back(), QString());
     QCOMPARE(window_->form1.chosenFolder(), QString());
-    QCOMPARE(window_->edit1().text(), vanished);
+    QCOMPARE(window_->folderEdit().text(), vanished);
   }
 
   // The picker answered with a folder that cannot be entered (removed meanwhile, or not a
@@ -225,7 +225,7 @@ class MainWindowTest : public QObject {
              Texts({"Не удаётся открыть каталог " + chosen + " (" + reason + ")"}));
     QCOMPARE(listedWhileWarning, 0);
     QCOMPARE(window_->form1.chosenFolder(), chosen);
-    QCOMPARE(window_->edit1().text(), chosen);
+    QCOMPARE(window_->folderEdit().text(), chosen);
     QCOMPARE(WorkingFolder(), old.path());
     QCOMPARE(window_->list().model()->rowCount(), 0);
     QCOMPARE(window_->Column(0, 1), Texts({""}));
