@@ -28,15 +28,15 @@ PlayerController::PlayerController(MediaDevice& device, const FileTable& table, 
       panel_(panel),
       progress_(progress),
       reporter_(reporter) {
-  timer1_.setInterval(kTimerIntervalMs);
-  connect(&timer1_, &QTimer::timeout, this, &PlayerController::Timer1Timer);
+  displayTimer_.setInterval(kTimerIntervalMs);
+  connect(&displayTimer_, &QTimer::timeout, this, &PlayerController::Timer1Timer);
 }
 
 void PlayerController::Play() {
   const int k = table_.pathListSelection();
   // With no entry selected there is nothing to play; whatever plays goes on.
   if (k < 0 || k >= table_.pathListCount()) return;
-  timer1_.stop();
+  displayTimer_.stop();
   device_.close();
   const std::string& path = table_.pathSlot(k);
   shownFileName_ = Shown(path);
@@ -44,14 +44,14 @@ void PlayerController::Play() {
   device_.open(path);
   reporter_.status("Проигрываю " + shownFileName_);
   device_.play();
-  timer1_.start();
+  displayTimer_.start();
 }
 
 void PlayerController::Pause() { device_.pause(); }
 
 void PlayerController::Stop() {
   device_.stop();
-  timer1_.stop();
+  displayTimer_.stop();
 }
 
 void PlayerController::Prev() { Jump(-kJumpMs); }
@@ -60,15 +60,15 @@ void PlayerController::Next() { Jump(kJumpMs); }
 
 void PlayerController::Jump(std::int32_t offsetMs) {
   device_.stop();
-  timer1_.stop();
+  displayTimer_.stop();
   device_.seek(device_.position() + offsetMs);
   device_.setStartPosition(device_.position());
   device_.play();
-  timer1_.start();
+  displayTimer_.start();
 }
 
 void PlayerController::Shutdown() {
-  timer1_.stop();
+  displayTimer_.stop();
   device_.close();
 }
 
@@ -87,7 +87,7 @@ void PlayerController::Timer1Timer() {
     reporter_.status("->" + shownFileName_);
   } catch (const std::exception& e) {
     // Ticking on would open one error box a second.
-    timer1_.stop();
+    displayTimer_.stop();
     reporter_.errorBox(e.what());
   }
 }

@@ -14,6 +14,7 @@
 #include "engine/Search.h"
 #include "tests/ui/MainWindowHarness.h"
 #include "ui/HelpViewer.h"
+#include "ui/NewNameDialogNames.h"
 #include "ui/RenameSettingsNames.h"
 
 using velmora::MainWindowHarness;
@@ -99,7 +100,7 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(window_->grid().viewport(), Qt::LeftButton, {},
                       window_->GridRowPoint(handRow));
     window_->prompts.answerModal = [](QDialog& dialog) {
-      dialog.findChild<QLineEdit*>("Edit1")->setText("hand.mp3");
+      dialog.findChild<QLineEdit*>(velmora::NewNameDialogNames::nameEdit)->setText("hand.mp3");
       return int(QDialog::Accepted);
     };
     QTest::keyClick(&window_->form1, Qt::Key_F6);
@@ -287,7 +288,7 @@ class MainWindowTest : public QObject {
     Mp3Folder folder({"a.mp3"});
     window_->ChooseFolder(folder.qpath());
     window_->prompts.answerModal = [](QDialog& dialog) {
-      dialog.findChild<QLineEdit*>("Edit1")->setText("other.mp3");
+      dialog.findChild<QLineEdit*>(velmora::NewNameDialogNames::nameEdit)->setText("other.mp3");
       return int(QDialog::Rejected);
     };
     window_->form1.actions().setFName->trigger();
