@@ -92,7 +92,7 @@ void MainToolBar::Customize() {
   ToolBarCustomizeDialog dialog(offered_, arrangement_, window());
   connect(&dialog, &ToolBarCustomizeDialog::arrangementChanged, this,
           [this](const ToolBarArrangement& changed) { Arrange(changed); });
-  prompts_.runModal(dialog);
+  prompts_.RunModal(dialog);
 }
 
 // A button whose action has no hint shows no tool tip, not even its caption.

@@ -229,12 +229,12 @@ void TForm1::status(const std::string& text) {
 void TForm1::warningBox(const std::string& text) {
   ShowWholeTable();
   const HintTracker::Pause quietHints(*hints_);
-  prompts_.warningBox(QString::fromStdString(text));
+  prompts_.WarningBox(QString::fromStdString(text));
 }
 
 void TForm1::errorBox(const std::string& text) {
   const HintTracker::Pause quietHints(*hints_);
-  prompts_.errorBox(this, QString::fromStdString(text));
+  prompts_.ErrorBox(this, QString::fromStdString(text));
 }
 
 // The window shows hints through its own tracker, not through Qt's status tips.
@@ -299,7 +299,7 @@ void TForm1::NextExecute() {
 
 void TForm1::AboutExecute() {
   Run([this] {
-    if (about_) prompts_.runModal(*about_);
+    if (about_) prompts_.RunModal(*about_);
   });
 }
 
@@ -335,7 +335,7 @@ void TForm1::SelectDir() {
   std::optional<QString> chosen;
   {
     const HintTracker::Pause quietHints(*hints_);
-    chosen = prompts_.chooseFolder(*this, preselected);
+    chosen = prompts_.ChooseFolder(*this, preselected);
   }
   if (!chosen) return;
   chosenFolder_ = *chosen;
@@ -391,7 +391,7 @@ void TForm1::Help() {
 void TForm1::SetFName() {
   const int row = table_.currentRow();
   if (!newName_ || row < 1) return;
-  if (prompts_.runModal(*newName_) != QDialog::Accepted) return;
+  if (prompts_.RunModal(*newName_) != QDialog::Accepted) return;
   table_.setCell(kNewNameColumn, row, newName_->name().toStdU32String());
   gridModel_->CellChanged(kNewNameColumn, row);
 }

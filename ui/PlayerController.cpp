@@ -37,20 +37,20 @@ void PlayerController::Play() {
   // With no entry selected there is nothing to play; whatever plays goes on.
   if (k < 0 || k >= table_.pathListCount()) return;
   displayTimer_.stop();
-  device_.close();
+  device_.Close();
   const std::string& path = table_.pathSlot(k);
   shownFileName_ = Shown(path);
   reporter_.status("Открывается " + shownFileName_);
-  device_.open(path);
+  device_.Open(path);
   reporter_.status("Проигрываю " + shownFileName_);
-  device_.play();
+  device_.Play();
   displayTimer_.start();
 }
 
-void PlayerController::Pause() { device_.pause(); }
+void PlayerController::Pause() { device_.Pause(); }
 
 void PlayerController::Stop() {
-  device_.stop();
+  device_.Stop();
   displayTimer_.stop();
 }
 
@@ -59,17 +59,17 @@ void PlayerController::Prev() { Jump(-kJumpMs); }
 void PlayerController::Next() { Jump(kJumpMs); }
 
 void PlayerController::Jump(std::int32_t offsetMs) {
-  device_.stop();
+  device_.Stop();
   displayTimer_.stop();
-  device_.seek(device_.position() + offsetMs);
+  device_.Seek(device_.position() + offsetMs);
   device_.setStartPosition(device_.position());
-  device_.play();
+  device_.Play();
   displayTimer_.start();
 }
 
 void PlayerController::Shutdown() {
   displayTimer_.stop();
-  device_.close();
+  device_.Close();
 }
 
 QString PlayerController::FormatTime(std::int32_t ms) {
