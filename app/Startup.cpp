@@ -42,9 +42,9 @@ int RunVelmora(QApplication& application) {
     form1.show();
     return application.exec();
   } catch (const std::exception& failure) {
-    prompts.errorBox(nullptr, QString::fromStdString(failure.what()));
+    prompts.ErrorBox(nullptr, QString::fromStdString(failure.what()));
   } catch (...) {
-    prompts.errorBox(nullptr, QString());
+    prompts.ErrorBox(nullptr, QString());
   }
   return 1;
 }

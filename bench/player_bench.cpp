@@ -100,8 +100,8 @@ void MeasureFirstFrame(Mpg123Device& device, Player& player) {
       "F2 to first audio frame at the server (%d runs): min %.1f ms, median %.1f ms, max %.1f ms\n",
       kRuns, firstFrame.front(), firstFrame[kRuns / 2], firstFrame.back());
   const auto openStart = Clock::now();
-  device.close();
-  device.open(player.table.pathSlot(0));
+  device.Close();
+  device.Open(player.table.pathSlot(0));
   std::printf("  of which close and open (scan of the whole file): %.1f ms\n",
               MsBetween(openStart, Clock::now()));
 }

@@ -55,10 +55,10 @@ class MemoryFolder {
 class FolderPrompts : public velmora::Prompts {
  public:
   explicit FolderPrompts(QString folder) : folder_(std::move(folder)) {}
-  std::optional<QString> chooseFolder(QWidget&, const QString&) override { return folder_; }
-  int runModal(QDialog&) override { return 0; }
-  void warningBox(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-  void errorBox(QWidget*, const QString& text) override {
+  std::optional<QString> ChooseFolder(QWidget&, const QString&) override { return folder_; }
+  int RunModal(QDialog&) override { return 0; }
+  void WarningBox(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+  void ErrorBox(QWidget*, const QString& text) override {
     std::fprintf(stderr, "%s\n", qPrintable(text));
   }
 

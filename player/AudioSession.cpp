@@ -130,7 +130,7 @@ void AudioSession::Seek(std::int32_t ms) {
   StopOutput(ToFrames(ms));
 }
 
-std::int32_t AudioSession::Position() { return decoder_ ? ToMs(CurrentFrame()) : 0; }
+std::int32_t AudioSession::position() { return decoder_ ? ToMs(CurrentFrame()) : 0; }
 
 void AudioSession::StartOutput() {
   writtenFrames_ = 0;

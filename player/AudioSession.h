@@ -41,7 +41,7 @@ class AudioSession : public QObject {
 
   Mode mode() const { return mode_; }
   // 0 when no file is open.
-  std::int32_t Position();
+  std::int32_t position();
 
  private:
   void StartOutput();

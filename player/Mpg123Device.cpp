@@ -7,15 +7,15 @@
 
 namespace velmora {
 
-Mpg123Device::~Mpg123Device() { close(); }
+Mpg123Device::~Mpg123Device() { Close(); }
 
-void Mpg123Device::close() {
+void Mpg123Device::Close() {
   if (!open_) return;
   Call([](AudioSession& session) { session.Close(); });
   open_ = false;
 }
 
-void Mpg123Device::open(const std::string& path) {
+void Mpg123Device::Open(const std::string& path) {
   open_ = false;
   std::int32_t length = 0;
   Call([&](AudioSession& session) { length = session.Open(path); });
@@ -23,14 +23,14 @@ void Mpg123Device::open(const std::string& path) {
   open_ = true;
 }
 
-void Mpg123Device::play() {
+void Mpg123Device::Play() {
   RequireOpen();
   Post([start = std::exchange(startPosition_, std::nullopt)](AudioSession& session) {
     session.Play(start);
   });
 }
 
-void Mpg123Device::pause() {
+void Mpg123Device::Pause() {
   RequireOpen();
   AudioSession::Mode mode = AudioSession::Mode::kStopped;
   Call([&](AudioSession& session) { mode = session.mode(); });
@@ -41,12 +41,12 @@ void Mpg123Device::pause() {
   }
 }
 
-void Mpg123Device::stop() {
+void Mpg123Device::Stop() {
   RequireOpen();
   Call([](AudioSession& session) { session.Stop(); });
 }
 
-void Mpg123Device::seek(std::int32_t ms) {
+void Mpg123Device::Seek(std::int32_t ms) {
   RequireOpen();
   // The decoder does not clamp a seek: a target outside the media is refused here.
   if (ms < 0 || ms > length_) return;
@@ -58,7 +58,7 @@ void Mpg123Device::setStartPosition(std::int32_t ms) { startPosition_ = ms; }
 std::int32_t Mpg123Device::position() {
   if (!open_) return 0;
   std::int32_t position = 0;
-  Call([&](AudioSession& session) { position = session.Position(); });
+  Call([&](AudioSession& session) { position = session.position(); });
   return position;
 }
 

@@ -14,18 +14,18 @@ class AudioSession;
 
 // The media service on libmpg123 and Qt's audio output. Decoding and output run in the
 // device's own thread; the operations that wait block the caller until that thread has
-// carried them out, while play and resume only hand their request over.
+// carried them out, while Play and resuming only hand their request over.
 class Mpg123Device : public MediaDevice {
  public:
   Mpg123Device() = default;
   ~Mpg123Device() override;
 
-  void close() override;
-  void open(const std::string& path) override;
-  void play() override;
-  void pause() override;
-  void stop() override;
-  void seek(std::int32_t ms) override;
+  void Close() override;
+  void Open(const std::string& path) override;
+  void Play() override;
+  void Pause() override;
+  void Stop() override;
+  void Seek(std::int32_t ms) override;
   void setStartPosition(std::int32_t ms) override;
   std::int32_t position() override;
   std::int32_t length() override;

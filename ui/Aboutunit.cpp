@@ -10,10 +10,13 @@
 #include <QRandomGenerator>
 #include <QStyle>
 
+#include "ui/AboutDialogNames.h"
 #include "ui/Bevel.h"
 
 namespace velmora {
 namespace {
+
+using Names = AboutDialogNames;
 
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kMaroon(0x80, 0x00, 0x00);
@@ -112,7 +115,7 @@ Bevel* AddBevel(Bevel::Shape shape, const QString& name, const QRect& geometry, 
 TForm2::TForm2(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint) {
-  setObjectName("Form2");
+  setObjectName(Names::dialog);
   setWindowTitle(" О программе");
   QFont regularFont = font();
   regularFont.setPixelSize(11);
@@ -120,41 +123,41 @@ TForm2::TForm2(QWidget* mainWindow)
   setFont(regularFont);
   setFixedSize(387, 190);
 
-  auto* groupBox1 = new QGroupBox(" Velmora ", this);
-  groupBox1->setObjectName("GroupBox1");
-  groupBox1->setGeometry(0, 0, 387, 161);
+  auto* group = new QGroupBox(" Velmora ", this);
+  group->setObjectName(Names::group);
+  group->setGeometry(0, 0, 387, 161);
   QFont captionFont = regularFont;
   captionFont.setBold(true);
-  groupBox1->setFont(captionFont);
+  group->setFont(captionFont);
 
-  auto* memo1 = new CreditsMemo(kCredits.join('\n'), groupBox1);
-  memo1->setObjectName("Memo1");
-  memo1->setGeometry(8, 16, 233, 137);
-  memo1->setReadOnly(true);
-  memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SetColor(memo1, QPalette::Base, groupBox1->palette().color(QPalette::Window));
-  memo1->setAccessibleName("Сведения о программе");
+  auto* credits = new CreditsMemo(kCredits.join('\n'), group);
+  credits->setObjectName(Names::credits);
+  credits->setGeometry(8, 16, 233, 137);
+  credits->setReadOnly(true);
+  credits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetColor(credits, QPalette::Base, group->palette().color(QPalette::Window));
+  credits->setAccessibleName("Сведения о программе");
 
-  AddBevel(Bevel::Shape::Box, "Bevel1", {248, 16, 129, 65}, groupBox1);
-  auto* label1 = AddLabel("Vel", "Label1", 256, 16, 19, true, groupBox1);
-  SetColor(label1, QPalette::WindowText, kNavy);
-  auto* label2 = AddLabel("mo", "Label2", 256, 32, 32, true, groupBox1);
-  SetColor(label2, QPalette::WindowText, kMaroon);
-  auto* label3 = AddLabel("ra", "Label3", 304, 64, 11, true, groupBox1);
-  SetColor(label3, QPalette::WindowText, kLime);
-  SetColor(label3, QPalette::Window, kBlue);
-  label3->setAutoFillBackground(true);
-  AddLabel("v0.1", "Label4", 260, 64, 11, false, groupBox1);
+  AddBevel(Bevel::Shape::Box, Names::logoTextFrame, {248, 16, 129, 65}, group);
+  auto* logoStart = AddLabel("Vel", Names::logoStart, 256, 16, 19, true, group);
+  SetColor(logoStart, QPalette::WindowText, kNavy);
+  auto* logoMiddle = AddLabel("mo", Names::logoMiddle, 256, 32, 32, true, group);
+  SetColor(logoMiddle, QPalette::WindowText, kMaroon);
+  auto* logoEnd = AddLabel("ra", Names::logoEnd, 304, 64, 11, true, group);
+  SetColor(logoEnd, QPalette::WindowText, kLime);
+  SetColor(logoEnd, QPalette::Window, kBlue);
+  logoEnd->setAutoFillBackground(true);
+  AddLabel("v0.1", Names::version, 260, 64, 11, false, group);
 
-  auto* shape1 = new CircleShape(groupBox1);
-  shape1->setObjectName("Shape1");
-  shape1->setGeometry(349, 18, 25, 25);
+  auto* logoCircle = new CircleShape(group);
+  logoCircle->setObjectName(Names::logoCircle);
+  logoCircle->setGeometry(349, 18, 25, 25);
 
-  AddBevel(Bevel::Shape::Box, "Bevel2", {248, 88, 129, 65}, groupBox1);
+  AddBevel(Bevel::Shape::Box, Names::logoBarsFrame, {248, 88, 129, 65}, group);
   const std::array<int, 5> barLefts = {256, 280, 328, 304, 352};
-  for (std::size_t i = 0; i < progressBars_.size(); ++i) {
-    auto* bar = new QProgressBar(groupBox1);
-    bar->setObjectName(QString("ProgressBar%1").arg(i + 1));
+  for (std::size_t i = 0; i < logoBars_.size(); ++i) {
+    auto* bar = new QProgressBar(group);
+    bar->setObjectName(Names::logoBars[i]);
     bar->setAccessibleName(QString("Полоса логотипа %1").arg(i + 1));
     bar->setOrientation(Qt::Vertical);
     bar->setTextVisible(false);
@@ -165,41 +168,41 @@ TForm2::TForm2(QWidget* mainWindow)
     bar->setStyleSheet(
         "QProgressBar { border: 1px solid palette(mid); background: palette(base); }"
         "QProgressBar::chunk { background: palette(highlight); height: 3px; margin: 1px; }");
-    progressBars_[i] = bar;
+    logoBars_[i] = bar;
   }
-  AddBevel(Bevel::Shape::BottomLine, "Bevel3", {254, 140, 118, 10}, groupBox1);
+  AddBevel(Bevel::Shape::BottomLine, Names::logoBarsLine, {254, 140, 118, 10}, group);
   // Only the caption is bold: a child without a font of its own gets the regular one.
-  for (QWidget* child : groupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(regularFont);
   }
 
-  auto* bitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
-  bitBtn1->setObjectName("BitBtn1");
-  bitBtn1->setGeometry(155, 163, 75, 25);
-  bitBtn1->setDefault(true);
-  connect(bitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-  AddBevel(Bevel::Shape::Box, "Bevel4", {0, 164, 153, 23}, this);
-  AddBevel(Bevel::Shape::Box, "Bevel5", {233, 164, 153, 23}, this);
+  auto* okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+  okButton->setObjectName(Names::okButton);
+  okButton->setGeometry(155, 163, 75, 25);
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  AddBevel(Bevel::Shape::Box, Names::leftOfOk, {0, 164, 153, 23}, this);
+  AddBevel(Bevel::Shape::Box, Names::rightOfOk, {233, 164, 153, 23}, this);
 
   // The memo is first in the tab order; setting the focus on the hidden dialog makes it
   // the control that the first showing focuses. Later showings focus whatever control
   // held the focus when the dialog was hidden, since a window keeps its focus child.
-  memo1->setFocus();
+  credits->setFocus();
 
-  timer1_.setObjectName("Timer1");
-  timer1_.setInterval(50);
-  connect(&timer1_, &QTimer::timeout, this, &TForm2::Timer1Timer);
+  animationTimer_.setObjectName(Names::animationTimer);
+  animationTimer_.setInterval(50);
+  connect(&animationTimer_, &QTimer::timeout, this, &TForm2::Timer1Timer);
 }
 
 void TForm2::showEvent(QShowEvent* event) {
   // Centred on the main window the first time only: later showings stay where it was.
   QDialog::showEvent(event);
   setAttribute(Qt::WA_Moved);
-  timer1_.start();
+  animationTimer_.start();
 }
 
 void TForm2::hideEvent(QHideEvent* event) {
-  timer1_.stop();
+  animationTimer_.stop();
   QDialog::hideEvent(event);
 }
 
@@ -218,8 +221,8 @@ void TForm2::Timer1Timer() {
   const quint32 r1 = random.generate();
   const quint32 r2 = random.generate();
   const quint32 r3 = random.generate();
-  progressBars_[r1 % 5]->setValue(static_cast<int>(r2 % 10));
-  timer1_.setInterval(static_cast<int>(r3 % 20) + 5);
+  logoBars_[r1 % 5]->setValue(static_cast<int>(r2 % 10));
+  animationTimer_.setInterval(static_cast<int>(r3 % 20) + 5);
 }
 
 }  // namespace velmora

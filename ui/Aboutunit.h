@@ -18,7 +18,7 @@ class TForm2 : public QDialog {
  public:
   explicit TForm2(QWidget* mainWindow);
 
-  QTimer& timer() { return timer1_; }
+  QTimer& timer() { return animationTimer_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -29,8 +29,8 @@ class TForm2 : public QDialog {
  private:
   void Timer1Timer();
 
-  QTimer timer1_;
-  std::array<QProgressBar*, 5> progressBars_{};  // ProgressBar1 to ProgressBar5
+  QTimer animationTimer_;
+  std::array<QProgressBar*, 5> logoBars_{};
 };
 
 }  // namespace velmora

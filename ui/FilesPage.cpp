@@ -11,9 +11,12 @@
 #include <QVBoxLayout>
 
 #include "ui/FileGrid.h"
+#include "ui/FilesPageNames.h"
 
 namespace velmora {
 namespace {
+
+using Names = FilesPageNames;
 
 constexpr int kStripHeight = 25;
 constexpr QSize kFolderButtonSize(116, 21);
@@ -31,57 +34,57 @@ QFrame* Strip(QWidget* parent) {
 
 FilesPage::FilesPage(FileTable& table, QWidget* parent)
     : QWidget(parent),
-      edit1_(new QLineEdit(this)),
-      speedButton1_(new QPushButton(this)),
-      stringGrid1_(new FileGrid(table, this)),
-      panel1_(new QLabel(this)),
-      progressBar1_(new QProgressBar(this)) {
+      folderEdit_(new QLineEdit(this)),
+      folderButton_(new QPushButton(this)),
+      grid_(new FileGrid(table, this)),
+      playerPanel_(new QLabel(this)),
+      playerProgress_(new QProgressBar(this)) {
   auto* folderStrip = Strip(this);
-  edit1_->setObjectName("Edit1");
-  edit1_->setReadOnly(true);
-  edit1_->setAccessibleName("Выбранный каталог");
-  QPalette grey = edit1_->palette();
+  folderEdit_->setObjectName(Names::folderEdit);
+  folderEdit_->setReadOnly(true);
+  folderEdit_->setAccessibleName("Выбранный каталог");
+  QPalette grey = folderEdit_->palette();
   grey.setColor(QPalette::Base, grey.color(QPalette::Window));
-  edit1_->setPalette(grey);
-  speedButton1_->setObjectName("SpeedButton1");
-  speedButton1_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-  speedButton1_->setMinimumSize(kFolderButtonSize);
+  folderEdit_->setPalette(grey);
+  folderButton_->setObjectName(Names::folderButton);
+  folderButton_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  folderButton_->setMinimumSize(kFolderButtonSize);
   auto* folderLayout = new QHBoxLayout(folderStrip);
   folderLayout->setContentsMargins(2, 1, 2, 1);
   folderLayout->setSpacing(2);
-  folderLayout->addWidget(edit1_, 1);
-  folderLayout->addWidget(speedButton1_);
+  folderLayout->addWidget(folderEdit_, 1);
+  folderLayout->addWidget(folderButton_);
 
-  stringGrid1_->setObjectName("StringGrid1");
-  stringGrid1_->setAccessibleName("Работа с файлами");
+  grid_->setObjectName(Names::grid);
+  grid_->setAccessibleName("Работа с файлами");
 
   auto* playerStrip = Strip(this);
-  panel1_->setObjectName("Panel1");
-  panel1_->setText("Чтобы воспроизвести файл, щелкните ''Воспроизведение''");
-  panel1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  playerPanel_->setObjectName(Names::playerPanel);
+  playerPanel_->setText("Чтобы воспроизвести файл, щелкните ''Воспроизведение''");
+  playerPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   // The caption keeps its width when the shorter position text replaces it, so that the
   // progress bar stays in place.
-  panel1_->setMinimumWidth(panel1_->sizeHint().width());
-  progressBar1_->setObjectName("ProgressBar1");
-  progressBar1_->setAccessibleName("Ход воспроизведения");
-  progressBar1_->setRange(0, 100);
-  progressBar1_->setValue(0);
-  progressBar1_->setTextVisible(false);
-  progressBar1_->setMinimumWidth(kProgressBarWidth / 3);
+  playerPanel_->setMinimumWidth(playerPanel_->sizeHint().width());
+  playerProgress_->setObjectName(Names::playerProgress);
+  playerProgress_->setAccessibleName("Ход воспроизведения");
+  playerProgress_->setRange(0, 100);
+  playerProgress_->setValue(0);
+  playerProgress_->setTextVisible(false);
+  playerProgress_->setMinimumWidth(kProgressBarWidth / 3);
   auto* playerLayout = new QHBoxLayout(playerStrip);
   playerLayout->setContentsMargins(4, 2, 2, 2);
-  playerLayout->addWidget(panel1_);
-  playerLayout->addWidget(progressBar1_, 1);
+  playerLayout->addWidget(playerPanel_);
+  playerLayout->addWidget(playerProgress_, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(folderStrip);
-  layout->addWidget(stringGrid1_, 1);
+  layout->addWidget(grid_, 1);
   layout->addWidget(playerStrip);
 
-  setTabOrder(edit1_, speedButton1_);
-  setTabOrder(speedButton1_, stringGrid1_);
+  setTabOrder(folderEdit_, folderButton_);
+  setTabOrder(folderButton_, grid_);
 }
 
 }  // namespace velmora

@@ -20,18 +20,18 @@ class FilesPage : public QWidget {
  public:
   FilesPage(FileTable& table, QWidget* parent = nullptr);
 
-  QLineEdit& edit1() { return *edit1_; }
-  QPushButton& speedButton1() { return *speedButton1_; }
-  FileGrid& stringGrid1() { return *stringGrid1_; }
-  QLabel& panel1() { return *panel1_; }
-  QProgressBar& progressBar1() { return *progressBar1_; }
+  QLineEdit& folderEdit() { return *folderEdit_; }
+  QPushButton& folderButton() { return *folderButton_; }
+  FileGrid& grid() { return *grid_; }
+  QLabel& playerPanel() { return *playerPanel_; }
+  QProgressBar& playerProgress() { return *playerProgress_; }
 
  private:
-  QLineEdit* edit1_;
-  QPushButton* speedButton1_;
-  FileGrid* stringGrid1_;
-  QLabel* panel1_;
-  QProgressBar* progressBar1_;
+  QLineEdit* folderEdit_;
+  QPushButton* folderButton_;
+  FileGrid* grid_;
+  QLabel* playerPanel_;
+  QProgressBar* playerProgress_;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <QStyleOption>
 #include <QToolButton>
 
+#include "ui/MainWindowNames.h"
 #include "ui/Prompts.h"
 #include "ui/ToolBarCustomizeDialog.h"
 
@@ -48,7 +49,7 @@ QWidget* SeparatorAction::createWidget(QWidget* parent) {
 
 MainToolBar::MainToolBar(ToolBarArrangement initial, Prompts& prompts, QWidget* parent)
     : QToolBar(parent), prompts_(prompts) {
-  setObjectName("ToolBar1");
+  setObjectName(MainWindowNames::toolBar);
   setWindowTitle("Панель инструментов");
   setMovable(false);
   setFloatable(false);
@@ -91,7 +92,7 @@ void MainToolBar::Customize() {
   ToolBarCustomizeDialog dialog(offered_, arrangement_, window());
   connect(&dialog, &ToolBarCustomizeDialog::arrangementChanged, this,
           [this](const ToolBarArrangement& changed) { Arrange(changed); });
-  prompts_.runModal(dialog);
+  prompts_.RunModal(dialog);
 }
 
 // A button whose action has no hint shows no tool tip, not even its caption.

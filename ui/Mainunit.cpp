@@ -27,6 +27,7 @@
 #include "ui/HelpViewer.h"
 #include "ui/HintTracker.h"
 #include "ui/MainToolBar.h"
+#include "ui/MainWindowNames.h"
 #include "ui/Nfilename.h"
 #include "ui/PathListModel.h"
 #include "ui/PathListView.h"
@@ -36,6 +37,8 @@
 
 namespace velmora {
 namespace {
+
+using Names = MainWindowNames;
 
 constexpr QSize kStartSize(620, 400);
 constexpr QSize kMinimumSize(600, 400);
@@ -69,7 +72,7 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
       actions_(CreateMainActions(*this)),
       gridModel_(new FileTableModel(table, this)),
       listModel_(new PathListModel(table, this)) {
-  setObjectName("Form1");
+  setObjectName(Names::window);
   setWindowTitle("Переименование MP3 Файлов");
   resize(kStartSize);
   setMinimumSize(kMinimumSize);
@@ -81,15 +84,15 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
   BuildMenu();
   BuildToolBar();
   BuildPages();
-  statusBar1_ = statusBar();
-  statusBar1_->setObjectName("StatusBar1");
-  statusBar1_->setMinimumHeight(kStatusLineHeight);
-  hints_ = new HintTracker(*this, [this](const QString& hint) { statusBar1_->showMessage(hint); });
-  player_ = new PlayerController(device, table_, filesPage_->panel1(), filesPage_->progressBar1(),
-                                 *this, this);
+  statusLine_ = statusBar();
+  statusLine_->setObjectName(Names::statusLine);
+  statusLine_->setMinimumHeight(kStatusLineHeight);
+  hints_ = new HintTracker(*this, [this](const QString& hint) { statusLine_->showMessage(hint); });
+  player_ = new PlayerController(device, table_, filesPage_->playerPanel(),
+                                 filesPage_->playerProgress(), *this, this);
   ConnectCommands();
-  filesPage_->stringGrid1().ShowCurrentRow();
-  filesPage_->stringGrid1().setFocus();
+  filesPage_->grid().ShowCurrentRow();
+  filesPage_->grid().setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -119,42 +122,42 @@ void TForm1::BuildMenu() {
 void TForm1::BuildToolBar() {
   const auto separator = [](int width) { return ToolBarItem{nullptr, width}; };
   const auto button = [](QAction* action) { return ToolBarItem{action}; };
-  toolBar1_ = new MainToolBar(
+  toolBar_ = new MainToolBar(
       {separator(4), button(actions_.selectDir), separator(8), button(actions_.clear), separator(8),
        button(actions_.apply), separator(12), button(actions_.previewRename), separator(8),
        button(actions_.setFName), separator(10), button(actions_.prev), button(actions_.play),
        button(actions_.pause), button(actions_.stop), button(actions_.next), separator(8),
        button(actions_.help)},
       prompts_, this);
-  addToolBar(Qt::TopToolBarArea, toolBar1_);
+  addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
 void TForm1::BuildPages() {
-  pageControl1_ = new QTabWidget(this);
-  pageControl1_->setObjectName("PageControl1");
-  filesPage_ = new FilesPage(table_, pageControl1_);
-  filesPage_->setObjectName("TabSheet1");
-  filesPage_->stringGrid1().setModel(gridModel_);
-  connect(gridModel_, &FileTableModel::currentRowMoved, &filesPage_->stringGrid1(),
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(Names::pages);
+  filesPage_ = new FilesPage(table_, pages_);
+  filesPage_->setObjectName(Names::filesPage);
+  filesPage_->grid().setModel(gridModel_);
+  connect(gridModel_, &FileTableModel::currentRowMoved, &filesPage_->grid(),
           &FileGrid::ShowCurrentRow);
-  QPushButton& folderButton = filesPage_->speedButton1();
+  QPushButton& folderButton = filesPage_->folderButton();
   folderButton.setText(actions_.selectDir->text());
   folderButton.setStatusTip(actions_.selectDir->statusTip());
   folderButton.setToolTip(actions_.selectDir->toolTip());
-  pageControl1_->addTab(filesPage_, "Работа с файлами");
+  pages_->addTab(filesPage_, "Работа с файлами");
 
-  settingsPage_ = new RenameSettingsPage(pageControl1_);
-  settingsPage_->setObjectName("TabSheet2");
-  pageControl1_->addTab(settingsPage_, "Установки переименования");
+  settingsPage_ = new RenameSettingsPage(pages_);
+  settingsPage_->setObjectName(Names::settingsPage);
+  pages_->addTab(settingsPage_, "Установки переименования");
 
-  listBox1_ = new PathListView(table_, *listModel_, SteadyMs, pageControl1_);
-  listBox1_->setObjectName("ListBox1");
-  listBox1_->setAccessibleName("Список файлов");
-  listBox1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  pageControl1_->addTab(listBox1_, "Список файлов");
+  pathList_ = new PathListView(table_, *listModel_, SteadyMs, pages_);
+  pathList_->setObjectName(Names::pathList);
+  pathList_->setAccessibleName("Список файлов");
+  pathList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  pages_->addTab(pathList_, "Список файлов");
 
-  pageControl1_->setCurrentIndex(0);
-  setCentralWidget(pageControl1_);
+  pages_->setCurrentIndex(0);
+  setCentralWidget(pages_);
 }
 
 void TForm1::ConnectCommands() {
@@ -178,16 +181,16 @@ void TForm1::ConnectCommands() {
   for (const auto& [action, handler] : handlers)
     connect(action, &QAction::triggered, this, handler);
 
-  connect(&filesPage_->speedButton1(), &QPushButton::clicked, actions_.selectDir,
+  connect(&filesPage_->folderButton(), &QPushButton::clicked, actions_.selectDir,
           &QAction::trigger);
   connect(settingsPage_, &RenameSettingsPage::checkBoxClicked, actions_.changeState,
           &QAction::trigger);
-  FileGrid& grid = filesPage_->stringGrid1();
+  FileGrid& grid = filesPage_->grid();
   connect(&grid, &FileGrid::rowClicked, this, &TForm1::StringGrid1Click);
   connect(&grid, &FileGrid::characterTyped, this, &TForm1::StringGrid1KeyPress);
   connect(&grid, &FileGrid::gridDoubleClicked, this, &TForm1::StringGrid1DblClick);
-  connect(listBox1_, &PathListView::selectionChangedByUser, this, &TForm1::ListBox1Click);
-  connect(listBox1_, &PathListView::characterTyped, this, &TForm1::ListBox1KeyPress);
+  connect(pathList_, &PathListView::selectionChangedByUser, this, &TForm1::ListBox1Click);
+  connect(pathList_, &PathListView::characterTyped, this, &TForm1::ListBox1KeyPress);
 }
 
 void TForm1::Run(const std::function<void()>& command) {
@@ -201,17 +204,17 @@ void TForm1::Run(const std::function<void()>& command) {
 }
 
 void TForm1::status(const std::string& text) {
-  statusBar1_->showMessage(QString::fromStdString(text));
+  statusLine_->showMessage(QString::fromStdString(text));
 }
 
 void TForm1::warningBox(const std::string& text) {
   const HintTracker::Pause quietHints(*hints_);
-  prompts_.warningBox(QString::fromStdString(text));
+  prompts_.WarningBox(QString::fromStdString(text));
 }
 
 void TForm1::errorBox(const std::string& text) {
   const HintTracker::Pause quietHints(*hints_);
-  prompts_.errorBox(this, QString::fromStdString(text));
+  prompts_.ErrorBox(this, QString::fromStdString(text));
 }
 
 // The window shows hints through its own tracker, not through Qt's status tips.
@@ -269,7 +272,7 @@ void TForm1::NextExecute() {
 
 void TForm1::AboutExecute() {
   Run([this] {
-    if (about_) prompts_.runModal(*about_);
+    if (about_) prompts_.RunModal(*about_);
   });
 }
 
@@ -281,22 +284,20 @@ void TForm1::ChangeStateExecute() {
 }
 
 void TForm1::StringGrid1Click() {
-  Run([this] { listBox1_->SetSelection(FileTable::EntryOfRow(table_.currentRow())); });
+  Run([this] { pathList_->SetSelection(FileTable::EntryOfRow(table_.currentRow())); });
 }
 
 void TForm1::StringGrid1KeyPress(QChar) {
-  Run([this] { listBox1_->SetSelection(FileTable::EntryOfRow(table_.currentRow())); });
+  Run([this] { pathList_->SetSelection(FileTable::EntryOfRow(table_.currentRow())); });
 }
 
 void TForm1::ListBox1Click() {
-  Run([this] {
-    filesPage_->stringGrid1().SetRow(FileTable::RowOfEntry(table_.pathListSelection()));
-  });
+  Run([this] { filesPage_->grid().SetRow(FileTable::RowOfEntry(table_.pathListSelection())); });
 }
 
 void TForm1::ListBox1KeyPress(QChar key) {
   Run([this, key] {
-    filesPage_->stringGrid1().SetRow(FileTable::RowOfEntry(table_.pathListSelection()));
+    filesPage_->grid().SetRow(FileTable::RowOfEntry(table_.pathListSelection()));
     if (key == QChar(u'\r')) player_->Play();
   });
 }
@@ -307,7 +308,7 @@ void TForm1::SelectDir() {
   std::optional<QString> chosen;
   {
     const HintTracker::Pause quietHints(*hints_);
-    chosen = prompts_.chooseFolder(*this, preselected);
+    chosen = prompts_.ChooseFolder(*this, preselected);
   }
   if (!chosen) return;
   chosenFolder_ = *chosen;
@@ -316,7 +317,7 @@ void TForm1::SelectDir() {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const AtScopeEnd restoreCursor([] { QApplication::restoreOverrideCursor(); });
     notEntered = platform::EnterFolder(chosenFolder_.toUtf8().toStdString());
-    filesPage_->edit1().setText(chosenFolder_);
+    filesPage_->folderEdit().setText(chosenFolder_);
     // A scan now would list the folder that is still current, whose files F9 would then
     // rename under the name of the chosen one: nothing is listed instead.
     if (notEntered) {
@@ -351,7 +352,7 @@ void TForm1::Help() {
 void TForm1::SetFName() {
   const int row = table_.currentRow();
   if (!newName_ || row < 1) return;
-  if (prompts_.runModal(*newName_) != QDialog::Accepted) return;
+  if (prompts_.RunModal(*newName_) != QDialog::Accepted) return;
   table_.setCell(kNewNameColumn, row, newName_->name().toStdU32String());
 }
 

@@ -41,7 +41,7 @@ class TForm1 : public QMainWindow, public Reporter {
 
   const MainActions& actions() const { return actions_; }
   const QString& chosenFolder() const { return chosenFolder_; }
-  MainToolBar& toolBar1() { return *toolBar1_; }
+  MainToolBar& toolBar() { return *toolBar_; }
 
   void status(const std::string& text) override;
   void warningBox(const std::string& text) override;
@@ -99,12 +99,12 @@ class TForm1 : public QMainWindow, public Reporter {
   MainActions actions_;
   FileTableModel* gridModel_;
   PathListModel* listModel_;
-  MainToolBar* toolBar1_ = nullptr;
-  QTabWidget* pageControl1_ = nullptr;
+  MainToolBar* toolBar_ = nullptr;
+  QTabWidget* pages_ = nullptr;
   FilesPage* filesPage_ = nullptr;
   RenameSettingsPage* settingsPage_ = nullptr;
-  PathListView* listBox1_ = nullptr;
-  QStatusBar* statusBar1_ = nullptr;
+  PathListView* pathList_ = nullptr;
+  QStatusBar* statusLine_ = nullptr;
   HelpViewer* helpViewer_ = nullptr;
   PlayerController* player_ = nullptr;
   HintTracker* hints_ = nullptr;

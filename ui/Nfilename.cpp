@@ -8,6 +8,7 @@
 
 #include "engine/FileTable.h"
 #include "ui/Bevel.h"
+#include "ui/NewNameDialogNames.h"
 
 namespace velmora {
 
@@ -15,41 +16,41 @@ TForm3::TForm3(const FileTable& table, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       table_(table) {
-  setObjectName("Form3");
+  setObjectName(NewNameDialogNames::dialog);
   setWindowTitle("Имя файла");
   QFont dialogFont = font();
   dialogFont.setPixelSize(11);
   setFont(dialogFont);
   setFixedSize(315, 87);
 
-  auto* groupBox1 = new QGroupBox("Введите имя файла", this);
-  groupBox1->setObjectName("GroupBox1");
-  groupBox1->setGeometry(1, 0, 313, 49);
+  auto* group = new QGroupBox("Введите имя файла", this);
+  group->setObjectName(NewNameDialogNames::group);
+  group->setGeometry(1, 0, 313, 49);
 
-  edit1_ = new QLineEdit("Artist - Name.mp3", groupBox1);
-  edit1_->setObjectName("Edit1");
-  edit1_->setGeometry(8, 16, 297, 21);
-  edit1_->setAccessibleName("Введите имя файла");
+  nameEdit_ = new QLineEdit("Artist - Name.mp3", group);
+  nameEdit_->setObjectName(NewNameDialogNames::nameEdit);
+  nameEdit_->setGeometry(8, 16, 297, 21);
+  nameEdit_->setAccessibleName("Введите имя файла");
 
-  auto* bevel1 = new Bevel(Bevel::Shape::TopLine, this);
-  bevel1->setObjectName("Bevel1");
-  bevel1->setGeometry(150, 52, 163, 6);
+  auto* buttonsLine = new Bevel(Bevel::Shape::TopLine, this);
+  buttonsLine->setObjectName(NewNameDialogNames::buttonsLine);
+  buttonsLine->setGeometry(150, 52, 163, 6);
 
-  auto* bitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
-  bitBtn1->setObjectName("BitBtn1");
-  bitBtn1->setGeometry(152, 56, 75, 25);
-  bitBtn1->setDefault(true);
-  connect(bitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+  auto* okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+  okButton->setObjectName(NewNameDialogNames::okButton);
+  okButton->setGeometry(152, 56, 75, 25);
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
   // Esc reaches QDialog::reject, the same result as this button.
-  auto* bitBtn2 =
+  auto* cancelButton =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "О&тмена", this);
-  bitBtn2->setObjectName("BitBtn2");
-  bitBtn2->setGeometry(232, 56, 75, 25);
-  connect(bitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  cancelButton->setObjectName(NewNameDialogNames::cancelButton);
+  cancelButton->setGeometry(232, 56, 75, 25);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TForm3::name() const { return edit1_->text(); }
+QString TForm3::name() const { return nameEdit_->text(); }
 
 void TForm3::showEvent(QShowEvent* event) {
   // A window restored from the task bar is no new showing: the typed text stays.
@@ -69,9 +70,9 @@ void TForm3::FormShow() {
   const int row = table_.currentRow();
   const Text& newName = table_.cell(kNewNameColumn, row);
   const Text& proposal = newName.empty() ? table_.cell(kSourceColumn, row) : newName;
-  edit1_->setText(QString::fromStdU32String(proposal));
-  edit1_->setFocus(Qt::OtherFocusReason);
-  edit1_->selectAll();
+  nameEdit_->setText(QString::fromStdU32String(proposal));
+  nameEdit_->setFocus(Qt::OtherFocusReason);
+  nameEdit_->selectAll();
 }
 
 }  // namespace velmora

@@ -25,7 +25,7 @@ class TForm3 : public QDialog {
   void FormShow();
 
   const FileTable& table_;
-  QLineEdit* edit1_;
+  QLineEdit* nameEdit_;
 };
 
 }  // namespace velmora

@@ -28,30 +28,30 @@ PlayerController::PlayerController(MediaDevice& device, const FileTable& table, 
       panel_(panel),
       progress_(progress),
       reporter_(reporter) {
-  timer1_.setInterval(kTimerIntervalMs);
-  connect(&timer1_, &QTimer::timeout, this, &PlayerController::Timer1Timer);
+  displayTimer_.setInterval(kTimerIntervalMs);
+  connect(&displayTimer_, &QTimer::timeout, this, &PlayerController::Timer1Timer);
 }
 
 void PlayerController::Play() {
   const int k = table_.pathListSelection();
   // With no entry selected there is nothing to play; whatever plays goes on.
   if (k < 0 || k >= table_.pathListCount()) return;
-  timer1_.stop();
-  device_.close();
+  displayTimer_.stop();
+  device_.Close();
   const std::string& path = table_.pathSlot(k);
   shownFileName_ = Shown(path);
   reporter_.status("Открывается " + shownFileName_);
-  device_.open(path);
+  device_.Open(path);
   reporter_.status("Проигрываю " + shownFileName_);
-  device_.play();
-  timer1_.start();
+  device_.Play();
+  displayTimer_.start();
 }
 
-void PlayerController::Pause() { device_.pause(); }
+void PlayerController::Pause() { device_.Pause(); }
 
 void PlayerController::Stop() {
-  device_.stop();
-  timer1_.stop();
+  device_.Stop();
+  displayTimer_.stop();
 }
 
 void PlayerController::Prev() { Jump(-kJumpMs); }
@@ -59,17 +59,17 @@ void PlayerController::Prev() { Jump(-kJumpMs); }
 void PlayerController::Next() { Jump(kJumpMs); }
 
 void PlayerController::Jump(std::int32_t offsetMs) {
-  device_.stop();
-  timer1_.stop();
-  device_.seek(device_.position() + offsetMs);
+  device_.Stop();
+  displayTimer_.stop();
+  device_.Seek(device_.position() + offsetMs);
   device_.setStartPosition(device_.position());
-  device_.play();
-  timer1_.start();
+  device_.Play();
+  displayTimer_.start();
 }
 
 void PlayerController::Shutdown() {
-  timer1_.stop();
-  device_.close();
+  displayTimer_.stop();
+  device_.Close();
 }
 
 QString PlayerController::FormatTime(std::int32_t ms) {
@@ -87,7 +87,7 @@ void PlayerController::Timer1Timer() {
     reporter_.status("->" + shownFileName_);
   } catch (const std::exception& e) {
     // Ticking on would open one error box a second.
-    timer1_.stop();
+    displayTimer_.stop();
     reporter_.errorBox(e.what());
   }
 }

@@ -30,7 +30,7 @@ class PlayerController : public QObject {
   void Prev();
   void Next();
 
-  QTimer& timer() { return timer1_; }
+  QTimer& timer() { return displayTimer_; }
   // Closes the media; run when the program ends.
   void Shutdown();
 
@@ -47,7 +47,7 @@ class PlayerController : public QObject {
   QLabel& panel_;
   QProgressBar& progress_;
   Reporter& reporter_;
-  QTimer timer1_;
+  QTimer displayTimer_;
   // The played file's path as the user reads it, decoded once for the status line.
   std::string shownFileName_;
 };

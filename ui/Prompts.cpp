@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-std::optional<QString> DesktopPrompts::chooseFolder(QWidget& owner, const QString& initialFolder) {
+std::optional<QString> DesktopPrompts::ChooseFolder(QWidget& owner, const QString& initialFolder) {
   const QString startFolder = initialFolder.isEmpty() ? QDir::homePath() : initialFolder;
   const QString folder = QFileDialog::getExistingDirectory(&owner, "Выберите директорию",
                                                            startFolder, QFileDialog::ShowDirsOnly);
@@ -17,13 +17,13 @@ std::optional<QString> DesktopPrompts::chooseFolder(QWidget& owner, const QStrin
   return QDir::toNativeSeparators(folder);
 }
 
-int DesktopPrompts::runModal(QDialog& dialog) { return dialog.exec(); }
+int DesktopPrompts::RunModal(QDialog& dialog) { return dialog.exec(); }
 
-void DesktopPrompts::warningBox(const QString& text) {
+void DesktopPrompts::WarningBox(const QString& text) {
   QMessageBox::warning(nullptr, " Ошибка ", text, QMessageBox::Ok);
 }
 
-void DesktopPrompts::errorBox(QWidget* owner, const QString& errorText) {
+void DesktopPrompts::ErrorBox(QWidget* owner, const QString& errorText) {
   const std::string shown = ErrorBoxText(errorText.toStdString());
   QMessageBox::critical(owner, "Velmora", QString::fromStdString(shown), QMessageBox::Ok);
 }

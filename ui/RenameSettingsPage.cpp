@@ -19,10 +19,13 @@
 #include <QVBoxLayout>
 
 #include "ui/ClassicGroupBox.h"
+#include "ui/RenameSettingsNames.h"
 #include "ui/UpDownEdit.h"
 
 namespace velmora {
 namespace {
+
+using Names = RenameSettingsNames;
 
 constexpr int kGroupWidth = 185;
 constexpr int kEditHeight = 21;
@@ -138,7 +141,7 @@ bool CaptionsFit(const QWidget* panel) {
 RenameSettingsPage::RenameSettingsPage(QWidget* parent) : QWidget(parent) {
   // A lowered outer and a raised inner bevel, one pixel each.
   panel_ = new QFrame(this);
-  panel_->setObjectName(QStringLiteral("Panel2"));
+  panel_->setObjectName(Names::panel);
   panel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
   panel_->setLineWidth(1);
   panel_->setMidLineWidth(0);
@@ -155,7 +158,7 @@ RenameSettingsPage::RenameSettingsPage(QWidget* parent) : QWidget(parent) {
   CreateAdditionGroup(panel_);
   CreateRadioGroups(panel_);
 
-  for (QGroupBox* group : {groupBox1_, groupBox2_, groupBox3_, groupBox5_}) {
+  for (QGroupBox* group : {deleteGroup_, additionGroup_, replaceGroup_, eraseGroup_}) {
     group->setEnabled(false);
   }
   KeepLookWhenDisabled();
@@ -163,109 +166,113 @@ RenameSettingsPage::RenameSettingsPage(QWidget* parent) : QWidget(parent) {
 }
 
 void RenameSettingsPage::CreateOptionGroup(QWidget* panel) {
-  QGroupBox* group = AddGroup(panel, QStringLiteral("GroupBox4"),
-                              QStringLiteral(" Опции использования "), 8, 8, 113);
-  checkBox1_ =
-      AddCheckBox(group, QStringLiteral("CheckBox1"), QStringLiteral("Использовать замену"), 16);
-  checkBox2_ = AddCheckBox(group, QStringLiteral("CheckBox2"),
-                           QStringLiteral("Использовать дополнение"), 32);
-  checkBox3_ =
-      AddCheckBox(group, QStringLiteral("CheckBox3"), QStringLiteral("Использовать удаление"), 48);
-  checkBox4_ =
-      AddCheckBox(group, QStringLiteral("CheckBox4"), QStringLiteral("Использовать стирание"), 64);
-  checkBox5_ = AddCheckBox(group, QStringLiteral("CheckBox5"),
-                           QStringLiteral("Запретить рекурсию в замене"), 88);
+  QGroupBox* group =
+      AddGroup(panel, Names::optionGroup, QStringLiteral(" Опции использования "), 8, 8, 113);
+  useReplaceBox_ =
+      AddCheckBox(group, Names::useReplaceBox, QStringLiteral("Использовать замену"), 16);
+  useAdditionBox_ =
+      AddCheckBox(group, Names::useAdditionBox, QStringLiteral("Использовать дополнение"), 32);
+  useDeleteBox_ =
+      AddCheckBox(group, Names::useDeleteBox, QStringLiteral("Использовать удаление"), 48);
+  useEraseBox_ =
+      AddCheckBox(group, Names::useEraseBox, QStringLiteral("Использовать стирание"), 64);
+  noRecursionBox_ =
+      AddCheckBox(group, Names::noRecursionBox, QStringLiteral("Запретить рекурсию в замене"), 88);
   // clicked, unlike toggled, comes from the user alone: a programmatic setChecked is silent.
-  for (QCheckBox* checkBox : {checkBox1_, checkBox2_, checkBox3_, checkBox4_, checkBox5_}) {
+  for (QCheckBox* checkBox :
+       {useReplaceBox_, useAdditionBox_, useDeleteBox_, useEraseBox_, noRecursionBox_}) {
     connect(checkBox, &QCheckBox::clicked, this, &RenameSettingsPage::checkBoxClicked);
   }
 }
 
 void RenameSettingsPage::CreateDeleteGroup(QWidget* panel) {
-  groupBox1_ = AddGroup(panel, QStringLiteral("GroupBox1"),
-                        QStringLiteral(" Удалить символ (подстроку) "), 8, 128, 49);
-  edit2_ = AddEdit(groupBox1_, QStringLiteral("Edit2"), QString(),
-                   QStringLiteral("Удалить символ (подстроку)"),
-                   QRect(8, 18, kGroupWidth - 16, kEditHeight));
+  deleteGroup_ = AddGroup(panel, Names::deleteGroup, QStringLiteral(" Удалить символ (подстроку) "),
+                          8, 128, 49);
+  deleteWhatEdit_ = AddEdit(deleteGroup_, Names::deleteWhatEdit, QString(),
+                            QStringLiteral("Удалить символ (подстроку)"),
+                            QRect(8, 18, kGroupWidth - 16, kEditHeight));
 }
 
 void RenameSettingsPage::CreateEraseGroup(QWidget* panel) {
-  groupBox5_ = AddGroup(panel, QStringLiteral("GroupBox5"), QStringLiteral(" Стереть символов "),
-                        200, 8, 68);
-  edit6_ = AddCountEdit(groupBox5_, QStringLiteral("Edit6"), QStringLiteral("UpDown2"),
-                        QStringLiteral("с начала"), 16);
-  edit7_ = AddCountEdit(groupBox5_, QStringLiteral("Edit7"), QStringLiteral("UpDown3"),
-                        QStringLiteral("с конца"), 40);
+  eraseGroup_ =
+      AddGroup(panel, Names::eraseGroup, QStringLiteral(" Стереть символов "), 200, 8, 68);
+  eraseFromStartEdit_ = AddCountEdit(eraseGroup_, Names::eraseFromStartEdit,
+                                     Names::eraseFromStartUpDown, QStringLiteral("с начала"), 16);
+  eraseFromEndEdit_ = AddCountEdit(eraseGroup_, Names::eraseFromEndEdit, Names::eraseFromEndUpDown,
+                                   QStringLiteral("с конца"), 40);
 }
 
 void RenameSettingsPage::CreateReplaceGroup(QWidget* panel) {
-  groupBox3_ = AddGroup(panel, QStringLiteral("GroupBox3"), QStringLiteral("Замена"), 200, 80, 65);
+  replaceGroup_ = AddGroup(panel, Names::replaceGroup, QStringLiteral("Замена"), 200, 80, 65);
   constexpr int kEditLeft = 40;
   const int editWidth = kGroupWidth - kEditLeft - 8;
-  edit5_ = AddEdit(groupBox3_, QStringLiteral("Edit5"), QStringLiteral("_"),
-                   QStringLiteral("Замена: что"), QRect(kEditLeft, 14, editWidth, kEditHeight));
-  edit8_ = AddEdit(groupBox3_, QStringLiteral("Edit8"), QStringLiteral("+"),
-                   QStringLiteral("Замена: чем"), QRect(kEditLeft, 38, editWidth, kEditHeight));
-  MakeFlatFixedPitch(edit5_);
-  MakeFlatFixedPitch(edit8_);
-  AddLabel(groupBox3_, QStringLiteral("Что"), edit5_, 8, 14, kEditLeft - 12);
-  AddLabel(groupBox3_, QStringLiteral("Чем"), edit8_, 8, 38, kEditLeft - 12);
+  replaceWhatEdit_ =
+      AddEdit(replaceGroup_, Names::replaceWhatEdit, QStringLiteral("_"),
+              QStringLiteral("Замена: что"), QRect(kEditLeft, 14, editWidth, kEditHeight));
+  replaceWithEdit_ =
+      AddEdit(replaceGroup_, Names::replaceWithEdit, QStringLiteral("+"),
+              QStringLiteral("Замена: чем"), QRect(kEditLeft, 38, editWidth, kEditHeight));
+  MakeFlatFixedPitch(replaceWhatEdit_);
+  MakeFlatFixedPitch(replaceWithEdit_);
+  AddLabel(replaceGroup_, QStringLiteral("Что"), replaceWhatEdit_, 8, 14, kEditLeft - 12);
+  AddLabel(replaceGroup_, QStringLiteral("Чем"), replaceWithEdit_, 8, 38, kEditLeft - 12);
 }
 
 void RenameSettingsPage::CreateAdditionGroup(QWidget* panel) {
-  groupBox2_ =
-      AddGroup(panel, QStringLiteral("GroupBox2"), QStringLiteral("Дополнение"), 200, 151, 68);
+  additionGroup_ =
+      AddGroup(panel, Names::additionGroup, QStringLiteral("Дополнение"), 200, 151, 68);
   constexpr int kEditLeft = 64;
   const int editWidth = kGroupWidth - kEditLeft - 8;
-  edit3_ =
-      AddEdit(groupBox2_, QStringLiteral("Edit3"), QString(), QStringLiteral("Дополнение с начала"),
+  prefixEdit_ =
+      AddEdit(additionGroup_, Names::prefixEdit, QString(), QStringLiteral("Дополнение с начала"),
               QRect(kEditLeft, 16, editWidth, kEditHeight));
-  edit4_ =
-      AddEdit(groupBox2_, QStringLiteral("Edit4"), QString(), QStringLiteral("Дополнение с конца"),
+  suffixEdit_ =
+      AddEdit(additionGroup_, Names::suffixEdit, QString(), QStringLiteral("Дополнение с конца"),
               QRect(kEditLeft, 40, editWidth, kEditHeight));
-  edit3_->setFrame(false);
-  edit4_->setFrame(false);
-  AddLabel(groupBox2_, QStringLiteral("С начала"), edit3_, 8, 16, kEditLeft - 12);
-  AddLabel(groupBox2_, QStringLiteral("С конца"), edit4_, 8, 40, kEditLeft - 12);
+  prefixEdit_->setFrame(false);
+  suffixEdit_->setFrame(false);
+  AddLabel(additionGroup_, QStringLiteral("С начала"), prefixEdit_, 8, 16, kEditLeft - 12);
+  AddLabel(additionGroup_, QStringLiteral("С конца"), suffixEdit_, 8, 40, kEditLeft - 12);
 }
 
 void RenameSettingsPage::CreateRadioGroups(QWidget* panel) {
-  QGroupBox* caseGroup = AddGroup(panel, QStringLiteral("RadioGroup1"),
-                                  QStringLiteral(" Преобразование регистра "), 392, 8, 120);
-  radioGroup1_ = AddRadioItems(
+  QGroupBox* caseGroup =
+      AddGroup(panel, Names::caseGroup, QStringLiteral(" Преобразование регистра "), 392, 8, 120);
+  caseButtons_ = AddRadioItems(
       caseGroup, {QStringLiteral("Не делать"), QStringLiteral("ВЕРХНИЙ РЕГИСТР"),
                   QStringLiteral("нижний регистр"), QStringLiteral("Как у предложения"),
                   QStringLiteral("С Заглавными Буквами")});
-  QGroupBox* extensionGroup = AddGroup(panel, QStringLiteral("RadioGroup2"),
-                                       QStringLiteral(" Расширение файла "), 392, 132, 95);
-  radioGroup2_ = AddRadioItems(extensionGroup, {QStringLiteral("Не менять"), QStringLiteral("MP3"),
-                                                QStringLiteral("Mp3"), QStringLiteral("mp3")});
+  QGroupBox* extensionGroup =
+      AddGroup(panel, Names::extensionGroup, QStringLiteral(" Расширение файла "), 392, 132, 95);
+  extensionButtons_ =
+      AddRadioItems(extensionGroup, {QStringLiteral("Не менять"), QStringLiteral("MP3"),
+                                     QStringLiteral("Mp3"), QStringLiteral("mp3")});
 }
 
 RenamingRules RenameSettingsPage::rules() const {
   RenamingRules rules;
-  rules.useReplace = checkBox1_->isChecked();
-  rules.replaceWhat = edit5_->text().toStdU32String();
-  rules.replaceWith = edit8_->text().toStdU32String();
-  rules.noRecursion = checkBox5_->isChecked();
-  rules.useAddition = checkBox2_->isChecked();
-  rules.prefix = edit3_->text().toStdU32String();
-  rules.suffix = edit4_->text().toStdU32String();
-  rules.useErase = checkBox4_->isChecked();
-  rules.eraseFromStart = edit6_->text().toStdU32String();
-  rules.eraseFromEnd = edit7_->text().toStdU32String();
-  rules.useDelete = checkBox3_->isChecked();
-  rules.deleteWhat = edit2_->text().toStdU32String();
-  rules.caseMode = CaseModeFromIndex(radioGroup1_->checkedId());
-  rules.extensionMode = ExtensionModeFromIndex(radioGroup2_->checkedId());
+  rules.useReplace = useReplaceBox_->isChecked();
+  rules.replaceWhat = replaceWhatEdit_->text().toStdU32String();
+  rules.replaceWith = replaceWithEdit_->text().toStdU32String();
+  rules.noRecursion = noRecursionBox_->isChecked();
+  rules.useAddition = useAdditionBox_->isChecked();
+  rules.prefix = prefixEdit_->text().toStdU32String();
+  rules.suffix = suffixEdit_->text().toStdU32String();
+  rules.useErase = useEraseBox_->isChecked();
+  rules.eraseFromStart = eraseFromStartEdit_->text().toStdU32String();
+  rules.eraseFromEnd = eraseFromEndEdit_->text().toStdU32String();
+  rules.useDelete = useDeleteBox_->isChecked();
+  rules.deleteWhat = deleteWhatEdit_->text().toStdU32String();
+  rules.caseMode = CaseModeFromIndex(caseButtons_->checkedId());
+  rules.extensionMode = ExtensionModeFromIndex(extensionButtons_->checkedId());
   return rules;
 }
 
 void RenameSettingsPage::ChangeState() {
-  groupBox3_->setEnabled(checkBox1_->isChecked());
-  groupBox2_->setEnabled(checkBox2_->isChecked());
-  groupBox1_->setEnabled(checkBox3_->isChecked());
-  groupBox5_->setEnabled(checkBox4_->isChecked());
+  replaceGroup_->setEnabled(useReplaceBox_->isChecked());
+  additionGroup_->setEnabled(useAdditionBox_->isChecked());
+  deleteGroup_->setEnabled(useDeleteBox_->isChecked());
+  eraseGroup_->setEnabled(useEraseBox_->isChecked());
 }
 
 void RenameSettingsPage::KeepLookWhenDisabled() {
@@ -276,7 +283,7 @@ void RenameSettingsPage::KeepLookWhenDisabled() {
     steady.setBrush(QPalette::Disabled, colorRole, steady.brush(QPalette::Active, colorRole));
   }
   // Only the Disabled colours become the groups' own; the others keep following the page.
-  for (QGroupBox* group : {groupBox1_, groupBox2_, groupBox3_, groupBox5_}) {
+  for (QGroupBox* group : {deleteGroup_, additionGroup_, replaceGroup_, eraseGroup_}) {
     group->setPalette(steady);
   }
 }

@@ -46,24 +46,24 @@ class RenameSettingsPage : public QWidget {
   void FitCaptions();
 
   QFrame* panel_ = nullptr;
-  QCheckBox* checkBox1_ = nullptr;
-  QCheckBox* checkBox2_ = nullptr;
-  QCheckBox* checkBox3_ = nullptr;
-  QCheckBox* checkBox4_ = nullptr;
-  QCheckBox* checkBox5_ = nullptr;
-  QGroupBox* groupBox1_ = nullptr;
-  QGroupBox* groupBox2_ = nullptr;
-  QGroupBox* groupBox3_ = nullptr;
-  QGroupBox* groupBox5_ = nullptr;
-  QLineEdit* edit2_ = nullptr;
-  QLineEdit* edit3_ = nullptr;
-  QLineEdit* edit4_ = nullptr;
-  QLineEdit* edit5_ = nullptr;
-  QLineEdit* edit6_ = nullptr;
-  QLineEdit* edit7_ = nullptr;
-  QLineEdit* edit8_ = nullptr;
-  QButtonGroup* radioGroup1_ = nullptr;
-  QButtonGroup* radioGroup2_ = nullptr;
+  QCheckBox* useReplaceBox_ = nullptr;
+  QCheckBox* useAdditionBox_ = nullptr;
+  QCheckBox* useDeleteBox_ = nullptr;
+  QCheckBox* useEraseBox_ = nullptr;
+  QCheckBox* noRecursionBox_ = nullptr;
+  QGroupBox* deleteGroup_ = nullptr;
+  QLineEdit* deleteWhatEdit_ = nullptr;
+  QGroupBox* eraseGroup_ = nullptr;
+  QLineEdit* eraseFromStartEdit_ = nullptr;
+  QLineEdit* eraseFromEndEdit_ = nullptr;
+  QGroupBox* replaceGroup_ = nullptr;
+  QLineEdit* replaceWhatEdit_ = nullptr;
+  QLineEdit* replaceWithEdit_ = nullptr;
+  QGroupBox* additionGroup_ = nullptr;
+  QLineEdit* prefixEdit_ = nullptr;
+  QLineEdit* suffixEdit_ = nullptr;
+  QButtonGroup* caseButtons_ = nullptr;
+  QButtonGroup* extensionButtons_ = nullptr;
 };
 
 }  // namespace velmora

@@ -11,13 +11,13 @@ class Mpg123DeviceNoServerTest : public QObject {
   void openFailsAndLeavesNoMediaOpen() {
     velmora::Mpg123Device device;
     try {
-      device.open(VELMORA_PLAYER_FIXTURES "/cbr.mp3");
+      device.Open(VELMORA_PLAYER_FIXTURES "/cbr.mp3");
       QFAIL("open succeeded without a sound server");
     } catch (const velmora::MediaError& e) {
       QCOMPARE(e.what(), "Нет вывода звука: звуковой сервер не запущен");
     }
     try {
-      device.play();
+      device.Play();
       QFAIL("play succeeded with no media open");
     } catch (const velmora::MediaError& e) {
       QCOMPARE(e.what(), velmora::kNoDeviceOpen);

@@ -18,10 +18,10 @@ using velmora::Mpg123Device;
 namespace {
 
 void RunOperation(MediaDevice& device, const QString& operation) {
-  if (operation == "play") device.play();
-  if (operation == "pause") device.pause();
-  if (operation == "stop") device.stop();
-  if (operation == "seek") device.seek(0);
+  if (operation == "play") device.Play();
+  if (operation == "pause") device.Pause();
+  if (operation == "stop") device.Stop();
+  if (operation == "seek") device.Seek(0);
   if (operation == "length") device.length();
 }
 
@@ -46,7 +46,7 @@ class Mpg123DeviceTest : public QObject {
     QFETCH(QString, file);
     QFETCH(int, lengthMs);
     Mpg123Device device;
-    device.open(Fixture(file.toUtf8().constData()));
+    device.Open(Fixture(file.toUtf8().constData()));
     QCOMPARE(device.length(), lengthMs);
     QCOMPARE(device.position(), 0);
   }
@@ -69,10 +69,10 @@ class Mpg123DeviceTest : public QObject {
     QFETCH(QString, file);
     QFETCH(QString, error);
     Mpg123Device device;
-    device.open(Fixture("cbr.mp3"));
-    device.play();
+    device.Open(Fixture("cbr.mp3"));
+    device.Play();
     QCOMPARE(
-        QString::fromStdString(FailureOf([&] { device.open(Fixture(file.toUtf8().constData())); })),
+        QString::fromStdString(FailureOf([&] { device.Open(Fixture(file.toUtf8().constData())); })),
         error);
     QCOMPARE(FailureOf([&] { device.length(); }), velmora::kNoDeviceOpen);
     QCOMPARE(device.position(), 0);
@@ -110,13 +110,13 @@ class Mpg123DeviceTest : public QObject {
     QFETCH(bool, afterClose);
     Mpg123Device device;
     if (afterClose) {
-      device.open(Fixture("cbr.mp3"));
-      device.play();
-      device.close();
+      device.Open(Fixture("cbr.mp3"));
+      device.Play();
+      device.Close();
     }
     QCOMPARE(FailureOf([&] { RunOperation(device, operation); }), velmora::kNoDeviceOpen);
     QCOMPARE(FailureOf([&] {
-               device.close();
+               device.Close();
                device.setStartPosition(1000);
              }),
              "");
@@ -125,9 +125,9 @@ class Mpg123DeviceTest : public QObject {
 
   void positionFollowsTheClock() {
     Mpg123Device device;
-    device.open(Fixture("cbr.mp3"));
+    device.Open(Fixture("cbr.mp3"));
     QElapsedTimer clock;
-    device.play();
+    device.Play();
     clock.start();
     for (int i = 0; i < 3; ++i) {
       QTest::qWait(400);
@@ -139,15 +139,15 @@ class Mpg123DeviceTest : public QObject {
 
   void pauseHoldsThePositionAndPauseAgainResumes() {
     Mpg123Device device;
-    device.open(Fixture("cbr.mp3"));
-    device.play();
+    device.Open(Fixture("cbr.mp3"));
+    device.Play();
     QTest::qWait(500);
-    device.pause();
+    device.Pause();
     const std::int32_t paused = device.position();
     QTest::qWait(400);
     QCOMPARE(device.position(), paused);
 
-    device.pause();
+    device.Pause();
     QTest::qWait(400);
     const std::int32_t resumed = device.position();
     QVERIFY_NEAR(resumed, paused + 400);
@@ -155,19 +155,19 @@ class Mpg123DeviceTest : public QObject {
 
   void stopHoldsThePositionAndPlayGoesOnFromIt() {
     Mpg123Device device;
-    device.open(Fixture("cbr.mp3"));
-    device.play();
+    device.Open(Fixture("cbr.mp3"));
+    device.Play();
     QTest::qWait(500);
-    device.stop();
+    device.Stop();
     const std::int32_t stopped = device.position();
     QTest::qWait(300);
     QCOMPARE(device.position(), stopped);
 
-    device.pause();
+    device.Pause();
     QTest::qWait(300);
     QCOMPARE(device.position(), stopped);
 
-    device.play();
+    device.Play();
     QTest::qWait(300);
     const std::int32_t playing = device.position();
     QVERIFY_NEAR(playing, stopped + 300);
@@ -175,10 +175,10 @@ class Mpg123DeviceTest : public QObject {
 
   void playWhilePlayingGoesOn() {
     Mpg123Device device;
-    device.open(Fixture("cbr.mp3"));
-    device.play();
+    device.Open(Fixture("cbr.mp3"));
+    device.Play();
     QTest::qWait(500);
-    device.play();
+    device.Play();
     QTest::qWait(100);
     QVERIFY2(device.position() >= 600 - velmora::kClockToleranceMs,
              qPrintable(QString::number(device.position())));
@@ -198,21 +198,21 @@ class Mpg123DeviceTest : public QObject {
     QFETCH(QString, file);
     QFETCH(int, targetMs);
     Mpg123Device device;
-    device.open(Fixture(file.toUtf8().constData()));
-    device.seek(targetMs);
+    device.Open(Fixture(file.toUtf8().constData()));
+    device.Seek(targetMs);
     QCOMPARE(device.position(), targetMs);
   }
 
   void seekWhilePlayingStopsThere() {
     Mpg123Device device;
-    device.open(Fixture("cbr.mp3"));
-    device.play();
+    device.Open(Fixture("cbr.mp3"));
+    device.Play();
     QTest::qWait(300);
-    device.seek(4000);
+    device.Seek(4000);
     QTest::qWait(300);
     QCOMPARE(device.position(), 4000);
 
-    device.play();
+    device.Play();
     QTest::qWait(300);
     QVERIFY_NEAR(device.position(), 4300);
   }
@@ -227,42 +227,42 @@ class Mpg123DeviceTest : public QObject {
   void seekOutsideTheMediaIsRefused() {
     QFETCH(int, targetMs);
     Mpg123Device device;
-    device.open(Fixture("cbr.mp3"));
-    device.seek(2500);
-    QCOMPARE(FailureOf([&] { device.seek(targetMs); }), "");
+    device.Open(Fixture("cbr.mp3"));
+    device.Seek(2500);
+    QCOMPARE(FailureOf([&] { device.Seek(targetMs); }), "");
     QCOMPARE(device.position(), 2500);
 
     // Refused while playing, playback goes on.
-    device.play();
+    device.Play();
     QTest::qWait(300);
-    device.seek(targetMs);
+    device.Seek(targetMs);
     QTest::qWait(300);
     QVERIFY_NEAR(device.position(), 3100);
   }
 
   void startPositionIsUsedUpByOnePlay() {
     Mpg123Device device;
-    device.open(Fixture("cbr.mp3"));
+    device.Open(Fixture("cbr.mp3"));
     device.setStartPosition(3000);
     QCOMPARE(device.position(), 0);
-    device.play();
+    device.Play();
     QTest::qWait(300);
     QVERIFY_NEAR(device.position(), 3300);
 
-    device.stop();
+    device.Stop();
     const std::int32_t stopped = device.position();
-    device.play();
+    device.Play();
     QTest::qWait(200);
     QVERIFY_NEAR(device.position(), stopped + 200);
   }
 
   void startPositionRestartsWhilePlaying() {
     Mpg123Device device;
-    device.open(Fixture("cbr.mp3"));
-    device.play();
+    device.Open(Fixture("cbr.mp3"));
+    device.Play();
     QTest::qWait(500);
     device.setStartPosition(100);
-    device.play();
+    device.Play();
     QTest::qWait(200);
     QVERIFY_NEAR(device.position(), 300);
   }
@@ -277,39 +277,39 @@ class Mpg123DeviceTest : public QObject {
     QFETCH(QString, file);
     QFETCH(int, lengthMs);
     Mpg123Device device;
-    device.open(Fixture(file.toUtf8().constData()));
-    device.seek(lengthMs - 700);
-    device.play();
+    device.Open(Fixture(file.toUtf8().constData()));
+    device.Seek(lengthMs - 700);
+    device.Play();
     QTest::qWait(300);
     QVERIFY(device.position() < lengthMs);
     QTRY_COMPARE_WITH_TIMEOUT(device.position(), lengthMs, 2000);
 
     QTest::qWait(300);
-    device.pause();
+    device.Pause();
     QTest::qWait(200);
     QCOMPARE(device.position(), lengthMs);
 
     // Play at the end starts again from the beginning.
-    device.play();
+    device.Play();
     QTest::qWait(300);
     QVERIFY_NEAR(device.position(), 300);
   }
 
   void playAfterSeekToTheEndStartsFromTheBeginning() {
     Mpg123Device device;
-    device.open(Fixture("short.mp3"));
-    device.seek(1500);
-    device.play();
+    device.Open(Fixture("short.mp3"));
+    device.Seek(1500);
+    device.Play();
     QTest::qWait(300);
     QVERIFY_NEAR(device.position(), 300);
   }
 
   void openClosesThePlayingMedia() {
     Mpg123Device device;
-    device.open(Fixture("cbr.mp3"));
-    device.play();
+    device.Open(Fixture("cbr.mp3"));
+    device.Play();
     QTest::qWait(300);
-    device.open(Fixture("short.mp3"));
+    device.Open(Fixture("short.mp3"));
     QCOMPARE(device.length(), 1500);
     QTest::qWait(200);
     QCOMPARE(device.position(), 0);

@@ -10,10 +10,13 @@
 #include <memory>
 #include <vector>
 
+#include "ui/AboutDialogNames.h"
 #include "ui/Aboutunit.h"
 
 namespace velmora {
 namespace {
+
+using Names = AboutDialogNames;
 
 // The dialog over a stand-in main window at a known place.
 struct DialogFixture {
@@ -29,13 +32,9 @@ struct DialogFixture {
     return found;
   }
 
-  QProgressBar* bar(int number) const {
-    return child<QProgressBar>(QString("ProgressBar%1").arg(number));
-  }
-
   std::vector<int> barValues() const {
     std::vector<int> values;
-    for (int number = 1; number <= 5; ++number) values.push_back(bar(number)->value());
+    for (const char* name : Names::logoBars) values.push_back(child<QProgressBar>(name)->value());
     return values;
   }
 
@@ -137,15 +136,15 @@ class AboutDialogTest : public QObject {
 
   void LogoSpellsName() {
     QString logo;
-    for (const char* name : {"Label1", "Label2", "Label3"}) {
+    for (const char* name : {Names::logoStart, Names::logoMiddle, Names::logoEnd}) {
       logo += fixture_->child<QLabel>(name)->text();
     }
     QCOMPARE(logo, QString("Velmora"));
-    QCOMPARE(fixture_->child<QLabel>("Label4")->text(), QString("v0.1"));
+    QCOMPARE(fixture_->child<QLabel>(Names::version)->text(), QString("v0.1"));
   }
 
   void MemoHoldsCredits() {
-    auto* memo = fixture_->child<QPlainTextEdit>("Memo1");
+    auto* memo = fixture_->child<QPlainTextEdit>(Names::credits);
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     const QTextDocument& credits = *memo->document();
@@ -172,7 +171,7 @@ class AboutDialogTest : public QObject {
     fixture_->Open();
     QVERIFY(timer.isActive());
     QTRY_VERIFY_WITH_TIMEOUT(intervals.size() >= 60, 10000);
-    fixture_->child<QPushButton>("BitBtn1")->click();
+    fixture_->child<QPushButton>(Names::okButton)->click();
     QVERIFY(!dialog.isVisible());
     QVERIFY(!timer.isActive());
 
@@ -222,7 +221,7 @@ class AboutDialogTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     fixture_->Open();
-    auto* memo = fixture_->child<QPlainTextEdit>("Memo1");
+    auto* memo = fixture_->child<QPlainTextEdit>(Names::credits);
     QCOMPARE(QApplication::focusWidget(), memo);
 
     QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -234,7 +233,7 @@ class AboutDialogTest : public QObject {
   // nothing, Enter closes the dialog.
   void LaterShowingFocusesLastFocusedControl() {
     TForm2& dialog = fixture_->dialog;
-    auto* ok = fixture_->child<QPushButton>("BitBtn1");
+    auto* ok = fixture_->child<QPushButton>(Names::okButton);
     fixture_->Open();
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
@@ -249,7 +248,7 @@ class AboutDialogTest : public QObject {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     fixture_->Open();
-    auto* memo = fixture_->child<QPlainTextEdit>("Memo1");
+    auto* memo = fixture_->child<QPlainTextEdit>(Names::credits);
     QTest::mouseClick(memo->viewport(), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), memo);
     ok->click();

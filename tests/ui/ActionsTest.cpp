@@ -174,7 +174,7 @@ class ActionsTest : public QObject {
   }
 
   void toolBarHoldsItsButtonsAndSeparatorsInOrder() {
-    velmora::MainToolBar& bar = window_->form1.toolBar1();
+    velmora::MainToolBar& bar = window_->form1.toolBar();
     QCOMPARE(Arrangement(bar), QString("|4 SelectDir |8 Clear |8 Apply |12 PreviewRename |8 "
                                        "SetFName |10 Prev Play Pause Stop Next |8 Help"));
     QCOMPARE(bar.widgetForAction(window_->form1.actions().play)->size(), QSize(23, 22));
@@ -192,7 +192,7 @@ class ActionsTest : public QObject {
   }
   void toolBarIs26PxHighWithItsButtonsWhole() {
     QFETCH(QString, change);
-    velmora::MainToolBar& bar = window_->form1.toolBar1();
+    velmora::MainToolBar& bar = window_->form1.toolBar();
     if (change == "style") {
       barStyle_.reset(QStyleFactory::create("Fusion"));
       bar.setStyle(barStyle_.get());
@@ -213,6 +213,7 @@ class ActionsTest : public QObject {
     QCOMPARE(buttons, change == "empty" ? 0 : 11);
   }
 
+  // Each part found by the designer's object name, as automation sees it.
   void pagesAndTheirControls() {
     auto* pages = window_->form1.findChild<QTabWidget*>("PageControl1");
     QCOMPARE(pages->count(), 3);
@@ -222,20 +223,22 @@ class ActionsTest : public QObject {
     QCOMPARE(pages->currentIndex(), 0);
     auto* panel = window_->form1.findChild<QLabel*>("Panel1");
     QCOMPARE(panel->text(), QString("Чтобы воспроизвести файл, щелкните ''Воспроизведение''"));
-    QVERIFY(window_->edit1().isReadOnly());
+    auto* folderEdit = window_->form1.findChild<QLineEdit*>("Edit1");
+    QVERIFY(folderEdit->isReadOnly());
     QCOMPARE(window_->form1.findChild<QPushButton*>("SpeedButton1")->text(),
              QString("Выбрать каталог"));
-    velmora::FileGrid& grid = window_->grid();
+    velmora::FileGrid& grid = *window_->form1.findChild<velmora::FileGrid*>("StringGrid1");
+    auto* list = window_->form1.findChild<velmora::PathListView*>("ListBox1");
     QCOMPARE(grid.columnWidth(0), 295);
     QCOMPARE(grid.columnWidth(2), 295);
     QVERIFY(grid.font().bold());
     QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(grid.selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
-    QVERIFY(window_->list().font().fixedPitch() || QFontInfo(window_->list().font()).fixedPitch());
+    QVERIFY(list->font().fixedPitch() || QFontInfo(list->font()).fixedPitch());
     QCOMPARE(grid.accessibleName(), QString("Работа с файлами"));
-    QCOMPARE(window_->list().accessibleName(), QString("Список файлов"));
-    QCOMPARE(window_->edit1().accessibleName(), QString("Выбранный каталог"));
+    QCOMPARE(list->accessibleName(), QString("Список файлов"));
+    QCOMPARE(folderEdit->accessibleName(), QString("Выбранный каталог"));
   }
 
   void shortcutsDoNothingWhileADialogIsOpen() {
@@ -249,7 +252,7 @@ class ActionsTest : public QObject {
   }
 
   void doubleClickOnAnEmptyPartOfTheToolBarCustomisesIt() {
-    velmora::MainToolBar& bar = window_->form1.toolBar1();
+    velmora::MainToolBar& bar = window_->form1.toolBar();
     window_->prompts.answerModal = [](QDialog& dialog) {
       auto& customize = dynamic_cast<velmora::ToolBarCustomizeDialog&>(dialog);
       auto* current = customize.findChild<QListWidget*>("CurrentList");

@@ -18,6 +18,8 @@
 #include "tests/ui/ScriptedPrompts.h"
 #include "ui/Aboutunit.h"
 #include "ui/FileGrid.h"
+#include "ui/FilesPageNames.h"
+#include "ui/MainWindowNames.h"
 #include "ui/Mainunit.h"
 #include "ui/Nfilename.h"
 #include "ui/PathListView.h"
@@ -67,9 +69,9 @@ struct MainWindowHarness {
     std::filesystem::current_path(startFolder, ignored);
   }
 
-  FileGrid& grid() { return *form1.findChild<FileGrid*>("StringGrid1"); }
-  PathListView& list() { return *form1.findChild<PathListView*>("ListBox1"); }
-  QLineEdit& edit1() { return *form1.findChild<QLineEdit*>("Edit1"); }
+  FileGrid& grid() { return *form1.findChild<FileGrid*>(FilesPageNames::grid); }
+  PathListView& list() { return *form1.findChild<PathListView*>(MainWindowNames::pathList); }
+  QLineEdit& folderEdit() { return *form1.findChild<QLineEdit*>(FilesPageNames::folderEdit); }
   QCheckBox& checkBox(const char* name) { return *form1.findChild<QCheckBox*>(name); }
   QLineEdit& edit(const char* name) { return *form1.findChild<QLineEdit*>(name); }
   QString status() const { return form1.statusBar()->currentMessage(); }

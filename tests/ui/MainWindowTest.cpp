@@ -14,6 +14,8 @@
 #include "engine/Search.h"
 #include "tests/ui/MainWindowHarness.h"
 #include "ui/HelpViewer.h"
+#include "ui/NewNameDialogNames.h"
+#include "ui/RenameSettingsNames.h"
 
 using velmora::MainWindowHarness;
 using velmora::Mp3Folder;
@@ -21,6 +23,7 @@ using velmora::Mp3Folder;
 namespace {
 
 using Names = std::vector<std::string>;
+using SettingsNames = velmora::RenameSettingsNames;
 using Texts = std::vector<QString>;
 
 std::string WorkingFolder() { return std::filesystem::current_path().string(); }
@@ -76,12 +79,12 @@ class MainWindowTest : public QObject {
     window_->prompts.folderAnswers.push_back(folder.qpath());
     QTest::keyClick(&window_->form1, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(WorkingFolder(), folder.path());
-    QCOMPARE(window_->edit1().text(), folder.qpath());
+    QCOMPARE(window_->folderEdit().text(), folder.qpath());
     QCOMPARE(window_->status(), QString("Чтение завершено. Найдено файлов:2"));
     QCOMPARE(window_->grid().model()->rowCount(), 2);
     QCOMPARE(window_->list().model()->rowCount(), 2);
 
-    QCheckBox& useReplace = window_->checkBox("CheckBox1");
+    QCheckBox& useReplace = window_->checkBox(SettingsNames::useReplaceBox);
     QTest::mouseClick(&useReplace, Qt::LeftButton, {}, QPoint(6, useReplace.height() / 2));
     QVERIFY(useReplace.isChecked());
     QCOMPARE(window_->status(), QString("Обработка завершена"));
@@ -97,7 +100,7 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(window_->grid().viewport(), Qt::LeftButton, {},
                       window_->GridRowPoint(handRow));
     window_->prompts.answerModal = [](QDialog& dialog) {
-      dialog.findChild<QLineEdit*>("Edit1")->setText("hand.mp3");
+      dialog.findChild<QLineEdit*>(velmora::NewNameDialogNames::nameEdit)->setText("hand.mp3");
       return int(QDialog::Accepted);
     };
     QTest::keyClick(&window_->form1, Qt::Key_F6);
@@ -133,15 +136,15 @@ class MainWindowTest : public QObject {
   void invalidEraseCountShowsTheErrorBox() {
     Mp3Folder folder({"song.mp3"});
     window_->ChooseFolder(folder.qpath());
-    window_->edit("Edit6").setText("abc");
-    QCheckBox& useErase = window_->checkBox("CheckBox4");
+    window_->edit(SettingsNames::eraseFromStartEdit).setText("abc");
+    QCheckBox& useErase = window_->checkBox(SettingsNames::useEraseBox);
     QTest::mouseClick(&useErase, Qt::LeftButton, {}, QPoint(6, useErase.height() / 2));
     QCOMPARE(window_->prompts.errors, Texts({"'abc' is not a valid integer value"}));
     QCOMPARE(window_->status(),
              QString("Предварительный просмотр переименованных файлов. Обработка..."));
     QCOMPARE(window_->Column(1, 1), Texts({""}));
     // The window stays usable: the next command runs.
-    window_->edit("Edit6").setText("2");
+    window_->edit(SettingsNames::eraseFromStartEdit).setText("2");
     QTest::keyClick(&window_->form1, Qt::Key_F5);
     QCOMPARE(window_->Column(1, 1), Texts({"ng.mp3"}));
     QCOMPARE(window_->prompts.errors.size(), std::size_t(1));
@@ -170,7 +173,7 @@ class MainWindowTest : public QObject {
     window_->form1.actions().selectDir->trigger();
     QCOMPARE(window_->prompts.pickerInitialFolders, Texts({"", folder.qpath()}));
     QCOMPARE(WorkingFolder(), other.path());
-    QCOMPARE(window_->edit1().text(), folder.qpath());
+    QCOMPARE(window_->folderEdit().text(), folder.qpath());
     QCOMPARE(window_->form1.chosenFolder(), folder.qpath());
     QCOMPARE(window_->Column(0, 1), Texts({"one.mp3"}));
   }
@@ -187,7 +190,7 @@ class MainWindowTest : public QObject {
     window_->form1.actions().selectDir->trigger();
     QCOMPARE(window_->prompts.pickerInitialFolders.back(), QString());
     QCOMPARE(window_->form1.chosenFolder(), QString());
-    QCOMPARE(window_->edit1().text(), vanished);
+    QCOMPARE(window_->folderEdit().text(), vanished);
   }
 
   // The picker answered with a folder that cannot be entered (removed meanwhile, or not a
@@ -205,7 +208,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, reason);
     Mp3Folder old({"a_b.mp3"});
     window_->ChooseFolder(old.qpath());
-    QCheckBox& useReplace = window_->checkBox("CheckBox1");
+    QCheckBox& useReplace = window_->checkBox(SettingsNames::useReplaceBox);
     QTest::mouseClick(&useReplace, Qt::LeftButton, {}, QPoint(6, useReplace.height() / 2));
     QCOMPARE(window_->Column(1, 1), Texts({"a+b.mp3"}));
     QString chosen = old.qpath() + "/a_b.mp3";
@@ -223,7 +226,7 @@ class MainWindowTest : public QObject {
              Texts({"Не удаётся открыть каталог " + chosen + " (" + reason + ")"}));
     QCOMPARE(listedWhileWarning, 0);
     QCOMPARE(window_->form1.chosenFolder(), chosen);
-    QCOMPARE(window_->edit1().text(), chosen);
+    QCOMPARE(window_->folderEdit().text(), chosen);
     QCOMPARE(WorkingFolder(), old.path());
     QCOMPARE(window_->list().model()->rowCount(), 0);
     QCOMPARE(window_->Column(0, 1), Texts({""}));
@@ -285,7 +288,7 @@ class MainWindowTest : public QObject {
     Mp3Folder folder({"a.mp3"});
     window_->ChooseFolder(folder.qpath());
     window_->prompts.answerModal = [](QDialog& dialog) {
-      dialog.findChild<QLineEdit*>("Edit1")->setText("other.mp3");
+      dialog.findChild<QLineEdit*>(velmora::NewNameDialogNames::nameEdit)->setText("other.mp3");
       return int(QDialog::Rejected);
     };
     window_->form1.actions().setFName->trigger();

@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "engine/FileTable.h"
+#include "ui/NewNameDialogNames.h"
 #include "ui/Nfilename.h"
 
 namespace velmora {
 namespace {
+
+using Names = NewNameDialogNames;
 
 // The dialog over a stand-in main window at a known place, with two listed files: row 1
 // without a new name, row 2 with one.
@@ -91,10 +94,10 @@ class NewNameDialogTest : public QObject {
     fixture_->table.setCurrentRow(row);
     fixture_->Open();
 
-    auto* edit1 = fixture_->child<QLineEdit>("Edit1");
-    QCOMPARE(edit1->text(), proposal);
-    QCOMPARE(edit1->selectedText(), proposal);
-    QCOMPARE(QApplication::focusWidget(), edit1);
+    auto* nameEdit = fixture_->child<QLineEdit>(Names::nameEdit);
+    QCOMPARE(nameEdit->text(), proposal);
+    QCOMPARE(nameEdit->selectedText(), proposal);
+    QCOMPARE(QApplication::focusWidget(), nameEdit);
     QCOMPARE(fixture_->dialog.name(), proposal);
   }
 
@@ -114,17 +117,17 @@ class NewNameDialogTest : public QObject {
     QFETCH(int, result);
     fixture_->table.setCurrentRow(1);
     fixture_->Open();
-    auto* edit1 = fixture_->child<QLineEdit>("Edit1");
-    QTest::keyClicks(edit1, "New name.mp3");
+    auto* nameEdit = fixture_->child<QLineEdit>(Names::nameEdit);
+    QTest::keyClicks(nameEdit, "New name.mp3");
 
     if (how == "ok") {
-      QTest::mouseClick(fixture_->child<QPushButton>("BitBtn1"), Qt::LeftButton);
+      QTest::mouseClick(fixture_->child<QPushButton>(Names::okButton), Qt::LeftButton);
     } else if (how == "enter") {
-      QTest::keyClick(edit1, Qt::Key_Return);
+      QTest::keyClick(nameEdit, Qt::Key_Return);
     } else if (how == "cancel") {
-      QTest::mouseClick(fixture_->child<QPushButton>("BitBtn2"), Qt::LeftButton);
+      QTest::mouseClick(fixture_->child<QPushButton>(Names::cancelButton), Qt::LeftButton);
     } else if (how == "esc") {
-      QTest::keyClick(edit1, Qt::Key_Escape);
+      QTest::keyClick(nameEdit, Qt::Key_Escape);
     } else {
       QVERIFY(fixture_->dialog.close());
     }
@@ -137,8 +140,8 @@ class NewNameDialogTest : public QObject {
   void ConfirmsEmptiedName() {
     fixture_->table.setCurrentRow(2);
     fixture_->Open();
-    QTest::keyClick(fixture_->child<QLineEdit>("Edit1"), Qt::Key_Backspace);
-    QTest::keyClick(fixture_->child<QLineEdit>("Edit1"), Qt::Key_Enter);
+    QTest::keyClick(fixture_->child<QLineEdit>(Names::nameEdit), Qt::Key_Backspace);
+    QTest::keyClick(fixture_->child<QLineEdit>(Names::nameEdit), Qt::Key_Enter);
 
     QCOMPARE(fixture_->dialog.result(), int(QDialog::Accepted));
     QCOMPARE(fixture_->dialog.name(), QString(""));
@@ -149,21 +152,21 @@ class NewNameDialogTest : public QObject {
   void ReusedDialogProposesAfresh() {
     fixture_->table.setCurrentRow(1);
     fixture_->Open();
-    auto* edit1 = fixture_->child<QLineEdit>("Edit1");
-    QTest::keyClicks(edit1, "abandoned.mp3");
-    QTest::keyClick(edit1, Qt::Key_Escape);
+    auto* nameEdit = fixture_->child<QLineEdit>(Names::nameEdit);
+    QTest::keyClicks(nameEdit, "abandoned.mp3");
+    QTest::keyClick(nameEdit, Qt::Key_Escape);
 
     fixture_->table.setCurrentRow(2);
     fixture_->Open();
-    QCOMPARE(edit1->text(), QString("Track 02.mp3"));
-    QCOMPARE(edit1->selectedText(), QString("Track 02.mp3"));
-    QCOMPARE(QApplication::focusWidget(), edit1);
+    QCOMPARE(nameEdit->text(), QString("Track 02.mp3"));
+    QCOMPARE(nameEdit->selectedText(), QString("Track 02.mp3"));
+    QCOMPARE(QApplication::focusWidget(), nameEdit);
 
-    QTest::keyClick(edit1, Qt::Key_Escape);
+    QTest::keyClick(nameEdit, Qt::Key_Escape);
     fixture_->table.setCurrentRow(1);
     fixture_->Open();
-    QCOMPARE(edit1->text(), QString("Артист_-_Песня.mp3"));
-    QCOMPARE(edit1->selectedText(), QString("Артист_-_Песня.mp3"));
+    QCOMPARE(nameEdit->text(), QString("Артист_-_Песня.mp3"));
+    QCOMPARE(nameEdit->selectedText(), QString("Артист_-_Песня.mp3"));
   }
 
   // Centred on the main window's 620 x 400 at 100,100 the first time; afterwards where

@@ -17,12 +17,16 @@
 #include "player/Mpg123Device.h"
 #include "tests/player/PlayerTestSupport.h"
 #include "tests/ui/MainWindowHarness.h"
+#include "ui/FilesPageNames.h"
+#include "ui/MainWindowNames.h"
 #include "ui/PlayerController.h"
 
 namespace {
 
 using velmora::Fixture;
 using velmora::kNoDeviceOpen;
+using FilesNames = velmora::FilesPageNames;
+using WindowNames = velmora::MainWindowNames;
 
 const QString kInitialCaption = "Чтобы воспроизвести файл, щелкните ''Воспроизведение''";
 
@@ -42,11 +46,15 @@ struct PlayerWindow {
     std::filesystem::current_path(startFolder, ignored);
   }
 
-  velmora::FileGrid& grid() { return *form1.findChild<velmora::FileGrid*>("StringGrid1"); }
-  velmora::PathListView& list() { return *form1.findChild<velmora::PathListView*>("ListBox1"); }
-  QLabel& panel1() { return *form1.findChild<QLabel*>("Panel1"); }
-  QProgressBar& progressBar1() { return *form1.findChild<QProgressBar*>("ProgressBar1"); }
-  QTimer& timer1() { return form1.findChild<velmora::PlayerController*>()->timer(); }
+  velmora::FileGrid& grid() { return *form1.findChild<velmora::FileGrid*>(FilesNames::grid); }
+  velmora::PathListView& list() {
+    return *form1.findChild<velmora::PathListView*>(WindowNames::pathList);
+  }
+  QLabel& playerPanel() { return *form1.findChild<QLabel*>(FilesNames::playerPanel); }
+  QProgressBar& playerProgress() {
+    return *form1.findChild<QProgressBar*>(FilesNames::playerProgress);
+  }
+  QTimer& timer() { return form1.findChild<velmora::PlayerController*>()->timer(); }
   QString status() const { return form1.statusBar()->currentMessage(); }
 
   // The grid row (1-based) that lists the file, and its full path.
@@ -66,7 +74,7 @@ struct PlayerWindow {
   }
   void Press(Qt::Key key) { QTest::keyClick(&form1, key); }
   // One tick of Timer1, as its period ends.
-  void Tick() { QVERIFY(QMetaObject::invokeMethod(&timer1(), "timeout")); }
+  void Tick() { QVERIFY(QMetaObject::invokeMethod(&timer(), "timeout")); }
 
   std::filesystem::path startFolder = std::filesystem::current_path();
   velmora::Mp3Folder folder;
@@ -94,17 +102,17 @@ class PlayerCommandsTest : public QObject {
   void f2PlaysTheClickedRowAndTheDisplayFollowsEachSecond() {
     PlayerWindow& w = *window_;
     w.ClickRow("long.mp3");
-    QSignalSpy ticks(&w.timer1(), &QTimer::timeout);
+    QSignalSpy ticks(&w.timer(), &QTimer::timeout);
     w.Press(Qt::Key_F2);
     QCOMPARE(w.status(), "Проигрываю " + w.PathOf("long.mp3"));
-    QCOMPARE(w.panel1().text(), kInitialCaption);
-    QCOMPARE(w.progressBar1().value(), 0);
+    QCOMPARE(w.playerPanel().text(), kInitialCaption);
+    QCOMPARE(w.playerProgress().value(), 0);
 
     w.form1.statusBar()->showMessage("a hint");
     QVERIFY(ticks.wait(2000));
-    QVERIFY(w.panel1().text().startsWith("0:0:6 - 0:0:"));
-    QCOMPARE(w.progressBar1().maximum(), 6000);
-    QVERIFY_NEAR(w.progressBar1().value(), 1000);
+    QVERIFY(w.playerPanel().text().startsWith("0:0:6 - 0:0:"));
+    QCOMPARE(w.playerProgress().maximum(), 6000);
+    QVERIFY_NEAR(w.playerProgress().value(), 1000);
     QCOMPARE(w.status(), "->" + w.PathOf("long.mp3"));
     QVERIFY(w.prompts.errors.empty());
   }
@@ -117,7 +125,7 @@ class PlayerCommandsTest : public QObject {
     QCOMPARE(w.status(), "Проигрываю " + w.PathOf("short.mp3"));
     QCOMPARE(w.device.length(), 1500);
 
-    w.form1.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2);
+    w.form1.findChild<QTabWidget*>(WindowNames::pages)->setCurrentIndex(2);
     w.list().SetSelection(w.RowOf("long.mp3") - 1);
     QTest::keyClick(&w.list(), Qt::Key_Return);
     QCOMPARE(w.status(), "Проигрываю " + w.PathOf("long.mp3"));
@@ -136,7 +144,7 @@ class PlayerCommandsTest : public QObject {
 
     w.Press(Qt::Key_F3);
     const std::int32_t paused = w.device.position();
-    QVERIFY(w.timer1().isActive());
+    QVERIFY(w.timer().isActive());
     QTest::qWait(200);
     QCOMPARE(w.device.position(), paused);
     w.Press(Qt::Key_F3);
@@ -145,20 +153,20 @@ class PlayerCommandsTest : public QObject {
 
     w.Press(Qt::Key_F4);
     const std::int32_t stopped = w.device.position();
-    QVERIFY(!w.timer1().isActive());
+    QVERIFY(!w.timer().isActive());
     w.Press(Qt::Key_F3);
     QTest::qWait(200);
     QCOMPARE(w.device.position(), stopped);
 
     w.Press(Qt::Key_F8);
-    QVERIFY(w.timer1().isActive());
+    QVERIFY(w.timer().isActive());
     QVERIFY_NEAR(w.device.position(), stopped + 5000);
     QTRY_COMPARE_WITH_TIMEOUT(w.device.position(), 6000, 2000);
-    QVERIFY(w.timer1().isActive());
+    QVERIFY(w.timer().isActive());
     w.Press(Qt::Key_F3);
     QCOMPARE(w.device.position(), 6000);
     w.Tick();
-    QCOMPARE(w.panel1().text(), "0:0:6 - 0:0:6");
+    QCOMPARE(w.playerPanel().text(), "0:0:6 - 0:0:6");
 
     w.Press(Qt::Key_F7);
     QTest::qWait(200);
@@ -171,7 +179,7 @@ class PlayerCommandsTest : public QObject {
     QCOMPARE(w.table.pathListSelection(), -1);
     w.Press(Qt::Key_F2);
     QCOMPARE(w.status(), QString("Чтение завершено. Найдено файлов:3"));
-    QVERIFY(!w.timer1().isActive());
+    QVERIFY(!w.timer().isActive());
     QVERIFY(w.prompts.errors.empty());
   }
 
@@ -183,14 +191,14 @@ class PlayerCommandsTest : public QObject {
     w.Press(Qt::Key_F2);
     QCOMPARE(w.prompts.errors, std::vector<QString>({"Файл не является файлом MP3 или повреждён"}));
     QCOMPARE(w.status(), "Открывается " + w.PathOf("broken.mp3"));
-    QVERIFY(!w.timer1().isActive());
+    QVERIFY(!w.timer().isActive());
 
     for (const Qt::Key key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7, Qt::Key_F8}) w.Press(key);
     QCOMPARE(w.prompts.errors,
              std::vector<QString>({"Файл не является файлом MP3 или повреждён", kNoDeviceOpen,
                                    kNoDeviceOpen, kNoDeviceOpen, kNoDeviceOpen}));
     QCOMPARE(w.status(), "Открывается " + w.PathOf("broken.mp3"));
-    QVERIFY(!w.timer1().isActive());
+    QVERIFY(!w.timer().isActive());
   }
 
   void closingTheWindowClosesTheMedia() {
@@ -198,7 +206,7 @@ class PlayerCommandsTest : public QObject {
     w.ClickRow("short.mp3");
     w.Press(Qt::Key_F2);
     w.form1.close();
-    QVERIFY(!w.timer1().isActive());
+    QVERIFY(!w.timer().isActive());
     QCOMPARE(w.device.position(), 0);
     QVERIFY_THROWS_EXCEPTION(velmora::MediaError, w.device.length());
   }

@@ -105,8 +105,8 @@ class PlayerControllerTest : public QObject {
     PlayerHarness player(device);
     player.List({Fixture("cbr.mp3")}, 0);
     player.controller.Play();
-    device.seek(next && state != "ended" ? 500 : 5500);
-    device.play();
+    device.Seek(next && state != "ended" ? 500 : 5500);
+    device.Play();
     if (state == "paused") player.controller.Pause();
     if (state == "stopped") player.controller.Stop();
     if (state == "ended") QTRY_COMPARE_WITH_TIMEOUT(device.position(), 6000, 3000);

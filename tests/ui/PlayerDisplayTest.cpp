@@ -68,7 +68,7 @@ class PlayerDisplayTest : public QObject {
     player.List({Fixture("cbr.mp3")}, 0);
     player.controller.Play();
     player.controller.Stop();
-    device.seek(4500);
+    device.Seek(4500);
     player.reporter.status("a command's message");
     player.Tick();
     QCOMPARE(player.panel.text(), "0:0:6 - 0:0:4");
@@ -156,7 +156,7 @@ class PlayerDisplayTest : public QObject {
     PlayerHarness player(device);
     player.List({Fixture("cbr.mp3")}, 0);
     player.controller.Play();
-    device.close();
+    device.Close();
     player.Tick();
     QCOMPARE(player.reporter.errors, std::vector<std::string>({velmora::kNoDeviceOpen}));
     QVERIFY(!player.controller.timer().isActive());

@@ -11,15 +11,15 @@ namespace velmora {
 // player is asked for; playing real audio is the player's own tests' business.
 class RecordingMediaDevice : public MediaDevice {
  public:
-  void close() override { open_ = false; }
-  void open(const std::string& path) override {
+  void Close() override { open_ = false; }
+  void Open(const std::string& path) override {
     opened.push_back(path);
     open_ = true;
   }
-  void play() override { RequireOpen(); }
-  void pause() override { RequireOpen(); }
-  void stop() override { RequireOpen(); }
-  void seek(std::int32_t) override { RequireOpen(); }
+  void Play() override { RequireOpen(); }
+  void Pause() override { RequireOpen(); }
+  void Stop() override { RequireOpen(); }
+  void Seek(std::int32_t) override { RequireOpen(); }
   void setStartPosition(std::int32_t) override {}
   std::int32_t position() override { return 0; }
   std::int32_t length() override {

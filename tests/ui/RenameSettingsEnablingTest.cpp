@@ -13,9 +13,13 @@
 #include <utility>
 
 #include "tests/ui/SettingsPageWindow.h"
+#include "ui/RenameSettingsNames.h"
 #include "ui/RenameSettingsPage.h"
 
 namespace velmora {
+
+using Names = RenameSettingsNames;
+
 namespace {
 
 QString FocusName() {
@@ -43,23 +47,19 @@ class RenameSettingsEnablingTest : public QObject {
   void eachCheckBoxEnablesItsGroup_data() {
     QTest::addColumn<QString>("checkBox");
     QTest::addColumn<QString>("group");
-    QTest::newRow("replace") << "CheckBox1"
-                             << "GroupBox3";
-    QTest::newRow("addition") << "CheckBox2"
-                              << "GroupBox2";
-    QTest::newRow("delete") << "CheckBox3"
-                            << "GroupBox1";
-    QTest::newRow("erase") << "CheckBox4"
-                           << "GroupBox5";
-    QTest::newRow("no recursion enables nothing") << "CheckBox5"
-                                                  << "";
+    QTest::newRow("replace") << Names::useReplaceBox << Names::replaceGroup;
+    QTest::newRow("addition") << Names::useAdditionBox << Names::additionGroup;
+    QTest::newRow("delete") << Names::useDeleteBox << Names::deleteGroup;
+    QTest::newRow("erase") << Names::useEraseBox << Names::eraseGroup;
+    QTest::newRow("no recursion enables nothing") << Names::noRecursionBox << "";
   }
 
   void eachCheckBoxEnablesItsGroup() {
     QFETCH(QString, checkBox);
     QFETCH(QString, group);
     PageWindow w;
-    const QStringList groups{"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5"};
+    const QStringList groups{Names::deleteGroup, Names::additionGroup, Names::replaceGroup,
+                             Names::eraseGroup};
     for (QLineEdit* edit : w.page->findChildren<QLineEdit*>()) edit->setText(QStringLiteral("7"));
 
     w.child<QCheckBox>(checkBox)->setChecked(true);
@@ -78,13 +78,17 @@ class RenameSettingsEnablingTest : public QObject {
   void tabVisitsEnabledControlsOnly_data() {
     QTest::addColumn<bool>("groupsEnabled");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("groups disabled")
-        << false << QStringList{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                "Не делать", "Не менять", "CheckBox1"};
-    QTest::newRow("groups enabled")
-        << true << QStringList{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "Edit2",
-                               "Edit6",     "Edit7",     "Edit5",     "Edit8",     "Edit3",
-                               "Edit4",     "Не делать", "Не менять", "CheckBox1"};
+    // Tab goes down the left column, through the enabled groups' edits, over the radio
+    // groups and round to the first check box again.
+    const QStringList checkBoxes{Names::useAdditionBox, Names::useDeleteBox, Names::useEraseBox,
+                                 Names::noRecursionBox};
+    const QStringList edits{Names::deleteWhatEdit,   Names::eraseFromStartEdit,
+                            Names::eraseFromEndEdit, Names::replaceWhatEdit,
+                            Names::replaceWithEdit,  Names::prefixEdit,
+                            Names::suffixEdit};
+    const QStringList rest{"Не делать", "Не менять", Names::useReplaceBox};
+    QTest::newRow("groups disabled") << false << checkBoxes + rest;
+    QTest::newRow("groups enabled") << true << checkBoxes + edits + rest;
   }
 
   void tabVisitsEnabledControlsOnly() {
@@ -96,7 +100,7 @@ class RenameSettingsEnablingTest : public QObject {
       w.page->ChangeState();
     }
     w.ShowActive();
-    w.child<QCheckBox>(QStringLiteral("CheckBox1"))->setFocus(Qt::TabFocusReason);
+    w.child<QCheckBox>(Names::useReplaceBox)->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (qsizetype step = 0; step < order.size(); ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -107,37 +111,35 @@ class RenameSettingsEnablingTest : public QObject {
 
   void disabledGroupTakesNoInput_data() {
     QTest::addColumn<QString>("edit");
-    QTest::newRow("delete") << "Edit2";
-    QTest::newRow("erase from start") << "Edit6";
-    QTest::newRow("erase from end") << "Edit7";
-    QTest::newRow("replace what") << "Edit5";
-    QTest::newRow("replace with") << "Edit8";
-    QTest::newRow("prefix") << "Edit3";
-    QTest::newRow("suffix") << "Edit4";
+    QTest::newRow("delete") << Names::deleteWhatEdit;
+    QTest::newRow("erase from start") << Names::eraseFromStartEdit;
+    QTest::newRow("erase from end") << Names::eraseFromEndEdit;
+    QTest::newRow("replace what") << Names::replaceWhatEdit;
+    QTest::newRow("replace with") << Names::replaceWithEdit;
+    QTest::newRow("prefix") << Names::prefixEdit;
+    QTest::newRow("suffix") << Names::suffixEdit;
   }
 
   void disabledGroupTakesNoInput() {
     QFETCH(QString, edit);
     PageWindow w;
     w.ShowActive();
-    auto* checkBox1 = w.child<QCheckBox>(QStringLiteral("CheckBox1"));
-    checkBox1->setFocus();
+    auto* useReplaceBox = w.child<QCheckBox>(Names::useReplaceBox);
+    useReplaceBox->setFocus();
     auto* target = w.child<QLineEdit>(edit);
     const QString before = target->text();
 
     QTest::mouseClick(target, Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
-    QCOMPARE(QApplication::focusWidget(), checkBox1);
+    QCOMPARE(QApplication::focusWidget(), useReplaceBox);
     QCOMPARE(target->text(), before);
   }
 
   void disabledSpinnerDoesNotStep_data() {
     QTest::addColumn<QString>("upDown");
     QTest::addColumn<QString>("edit");
-    QTest::newRow("from start") << "UpDown2"
-                                << "Edit6";
-    QTest::newRow("from end") << "UpDown3"
-                              << "Edit7";
+    QTest::newRow("from start") << Names::eraseFromStartUpDown << Names::eraseFromStartEdit;
+    QTest::newRow("from end") << Names::eraseFromEndUpDown << Names::eraseFromEndEdit;
   }
 
   void disabledSpinnerDoesNotStep() {
@@ -148,7 +150,7 @@ class RenameSettingsEnablingTest : public QObject {
     QTest::mouseClick(ArrowButton(w.child<QWidget>(upDown), Qt::UpArrow), Qt::LeftButton);
     QCOMPARE(w.child<QLineEdit>(edit)->text(), QStringLiteral("0"));
 
-    w.child<QCheckBox>(QStringLiteral("CheckBox4"))->setChecked(true);
+    w.child<QCheckBox>(Names::useEraseBox)->setChecked(true);
     w.page->ChangeState();
     QTest::mouseClick(ArrowButton(w.child<QWidget>(upDown), Qt::UpArrow), Qt::LeftButton);
     QCOMPARE(w.child<QLineEdit>(edit)->text(), QStringLiteral("1"));
@@ -159,10 +161,11 @@ class RenameSettingsEnablingTest : public QObject {
     QTest::addColumn<QString>("checkBox");
     QTest::addColumn<QString>("group");
     QTest::addColumn<bool>("paletteChangedLater");
-    const std::pair<const char*, const char*> groups[] = {{"CheckBox1", "GroupBox3"},
-                                                          {"CheckBox2", "GroupBox2"},
-                                                          {"CheckBox3", "GroupBox1"},
-                                                          {"CheckBox4", "GroupBox5"}};
+    const std::pair<const char*, const char*> groups[] = {
+        {Names::useReplaceBox, Names::replaceGroup},
+        {Names::useAdditionBox, Names::additionGroup},
+        {Names::useDeleteBox, Names::deleteGroup},
+        {Names::useEraseBox, Names::eraseGroup}};
     for (const char* style : {"Fusion", "Windows"}) {
       for (const auto& [checkBox, group] : groups) {
         QTest::addRow("%s %s", style, group)
@@ -170,9 +173,8 @@ class RenameSettingsEnablingTest : public QObject {
       }
     }
     // The disabled colours must follow a palette that changes after the page was built.
-    QTest::newRow("Fusion, palette changed later") << "Fusion"
-                                                   << "CheckBox4"
-                                                   << "GroupBox5" << true;
+    QTest::newRow("Fusion, palette changed later")
+        << "Fusion" << Names::useEraseBox << Names::eraseGroup << true;
   }
 
   void lookUnchangedWhenDisabled() {
@@ -212,7 +214,8 @@ class RenameSettingsEnablingTest : public QObject {
 
   void checkBoxClickEmitsTheSignal_data() {
     QTest::addColumn<QString>("checkBox");
-    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"}) {
+    for (const char* name : {Names::useReplaceBox, Names::useAdditionBox, Names::useDeleteBox,
+                             Names::useEraseBox, Names::noRecursionBox}) {
       QTest::newRow(name) << name;
     }
   }
@@ -249,8 +252,8 @@ class RenameSettingsEnablingTest : public QObject {
       edit->setFocus();
       QTest::keyClicks(edit, QStringLiteral("1"));
     }
-    QTest::keyClick(w.child<QLineEdit>(QStringLiteral("Edit6")), Qt::Key_Up);
-    QTest::mouseClick(ArrowButton(w.child<QWidget>(QStringLiteral("UpDown3")), Qt::DownArrow),
+    QTest::keyClick(w.child<QLineEdit>(Names::eraseFromStartEdit), Qt::Key_Up);
+    QTest::mouseClick(ArrowButton(w.child<QWidget>(Names::eraseFromEndUpDown), Qt::DownArrow),
                       Qt::LeftButton);
     for (QRadioButton* radio : w.page->findChildren<QRadioButton*>()) {
       QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));

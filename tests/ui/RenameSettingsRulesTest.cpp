@@ -7,9 +7,12 @@
 #include <QTest>
 
 #include "tests/ui/SettingsPageWindow.h"
+#include "ui/RenameSettingsNames.h"
 #include "ui/RenameSettingsPage.h"
 
 namespace velmora {
+
+using Names = RenameSettingsNames;
 
 class RenameSettingsRulesTest : public QObject {
   Q_OBJECT
@@ -43,18 +46,18 @@ class RenameSettingsRulesTest : public QObject {
     auto type = [&](const char* name, const QString& text) {
       w.child<QLineEdit>(name)->setText(text);
     };
-    check("CheckBox1");
-    check("CheckBox2");
-    check("CheckBox3");
-    check("CheckBox4");
-    check("CheckBox5");
-    type("Edit2", QStringLiteral(" - "));
-    type("Edit3", QStringLiteral("Ёж "));
-    type("Edit4", QStringLiteral(" (live)"));
-    type("Edit5", QStringLiteral("𝄞"));
-    type("Edit6", QStringLiteral("3"));
-    type("Edit7", QStringLiteral("abc"));
-    type("Edit8", QStringLiteral(""));
+    check(Names::useReplaceBox);
+    check(Names::useAdditionBox);
+    check(Names::useDeleteBox);
+    check(Names::useEraseBox);
+    check(Names::noRecursionBox);
+    type(Names::deleteWhatEdit, QStringLiteral(" - "));
+    type(Names::prefixEdit, QStringLiteral("Ёж "));
+    type(Names::suffixEdit, QStringLiteral(" (live)"));
+    type(Names::replaceWhatEdit, QStringLiteral("𝄞"));
+    type(Names::eraseFromStartEdit, QStringLiteral("3"));
+    type(Names::eraseFromEndEdit, QStringLiteral("abc"));
+    type(Names::replaceWithEdit, QStringLiteral(""));
     const RenamingRules rules = w.page->rules();
     QVERIFY(rules.useReplace);
     QVERIFY(rules.useAddition);

@@ -15,7 +15,7 @@ namespace velmora {
 // Answers the main window's questions from a script and keeps what it was asked.
 class ScriptedPrompts : public Prompts {
  public:
-  std::optional<QString> chooseFolder(QWidget&, const QString& initialFolder) override {
+  std::optional<QString> ChooseFolder(QWidget&, const QString& initialFolder) override {
     pickerInitialFolders.push_back(initialFolder);
     if (folderAnswers.empty()) return std::nullopt;
     const QString answer = folderAnswers.front();
@@ -26,7 +26,7 @@ class ScriptedPrompts : public Prompts {
 
   // The dialog is shown modally and active, as for the user, and then answered by
   // `answerModal`; without an answer it is cancelled.
-  int runModal(QDialog& dialog) override {
+  int RunModal(QDialog& dialog) override {
     modalDialogs.push_back(&dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
@@ -37,12 +37,12 @@ class ScriptedPrompts : public Prompts {
     return result;
   }
 
-  void warningBox(const QString& text) override {
+  void WarningBox(const QString& text) override {
     warnings.push_back(text);
     if (whileWarningOpen) whileWarningOpen();
   }
 
-  void errorBox(QWidget*, const QString& errorText) override { errors.push_back(errorText); }
+  void ErrorBox(QWidget*, const QString& errorText) override { errors.push_back(errorText); }
 
   // Picker answers in order; an empty one, or none left, is a cancel.
   std::deque<QString> folderAnswers;

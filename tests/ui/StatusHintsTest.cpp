@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tests/ui/MainWindowHarness.h"
+#include "ui/FilesPageNames.h"
 #include "ui/MainToolBar.h"
 
 using velmora::MainWindowHarness;
@@ -50,16 +51,17 @@ class StatusHintsTest : public QObject {
                          "\"Переименнованный файл\""));
     PointAt(window_->grid().viewport());
     QTRY_COMPARE(window_->status(), QString());
-    PointAt(window_->form1.findChild<QPushButton*>("SpeedButton1"));
+    PointAt(window_->form1.findChild<QPushButton*>(velmora::FilesPageNames::folderButton));
     QTRY_COMPARE(window_->status(), kSelectDirHint);
-    PointAt(&window_->edit1());
+    PointAt(&window_->folderEdit());
     QTRY_COMPARE(window_->status(), QString());
   }
 
   // The picker runs its own loop: the pointer still on the button afterwards brings back
   // no hint over the scan's message.
   void messageOfTheFolderButtonStaysOverItsHint() {
-    auto* folderButton = window_->form1.findChild<QPushButton*>("SpeedButton1");
+    auto* folderButton =
+        window_->form1.findChild<QPushButton*>(velmora::FilesPageNames::folderButton);
     PointAt(folderButton);
     QTRY_COMPARE(window_->status(), kSelectDirHint);
     window_->prompts.folderAnswers.push_back(folder_.qpath());
@@ -110,7 +112,7 @@ class StatusHintsTest : public QObject {
 
  private:
   QToolButton* ToolButton(const QString& name) {
-    return window_->form1.toolBar1().findChild<QToolButton*>(name);
+    return window_->form1.toolBar().findChild<QToolButton*>(name);
   }
   static void PointAt(QWidget* widget, QPoint at = {}) {
     QTest::mouseMove(widget, at.isNull() ? widget->rect().center() : at);

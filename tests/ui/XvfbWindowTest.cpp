@@ -21,6 +21,8 @@
 #include "player/Mpg123Device.h"
 #include "ui/Aboutunit.h"
 #include "ui/FileGrid.h"
+#include "ui/FilesPageNames.h"
+#include "ui/MainWindowNames.h"
 #include "ui/Mainunit.h"
 #include "ui/Nfilename.h"
 #include "ui/Prompts.h"
@@ -100,7 +102,7 @@ class XvfbWindowTest : public QObject {
     for (const QAction* menu : menus->actions()) titles << menu->text().remove('&');
     QCOMPARE(titles, QStringList({"Файл", "Проигрыватель", "Справка"}));
 
-    auto* grid = form1.findChild<velmora::FileGrid*>("StringGrid1");
+    auto* grid = form1.findChild<velmora::FileGrid*>(velmora::FilesPageNames::grid);
     QVERIFY(grid->isVisible());
     QVERIFY(grid->horizontalHeader()->isVisible());
     QStringList headers;
@@ -118,7 +120,7 @@ class XvfbWindowTest : public QObject {
     form1.actions().search->trigger();
     QCOMPARE(grid->model()->rowCount(), 3);
 
-    auto* pages = form1.findChild<QTabWidget*>("PageControl1");
+    auto* pages = form1.findChild<QTabWidget*>(velmora::MainWindowNames::pages);
     for (int page = 0; page < pages->count(); ++page) {
       pages->setCurrentIndex(page);
       QTest::qWait(150);
