@@ -19,12 +19,11 @@ function(velmora_target target)
 endfunction()
 
 # Gives `target` the shared build settings and an include root of its own that holds only a
-# link to each of `folders` (paths from the project root, such as engine or tests/ui).
+# link to each of the folders that follow it (paths from the project root, such as engine or tests/ui).
 # Includes are written from the project root ("engine/FileTable.h"); a library hands its
 # root on to what links it, so a target can include the headers of its own folders and of
 # the libraries it links, and no other.
 function(velmora_layer target)
-  velmora_target(${target})
   set(root ${PROJECT_BINARY_DIR}/include/${target})
   foreach(folder IN LISTS ARGN)
     set(source ${PROJECT_SOURCE_DIR}/${folder})
@@ -47,8 +46,11 @@ function(velmora_layer target)
   if(type STREQUAL "EXECUTABLE")
     target_include_directories(${target} PRIVATE ${root})
   elseif(type STREQUAL "INTERFACE_LIBRARY")
+    # Headers alone: they are compiled with the settings of the targets that include them.
     target_include_directories(${target} INTERFACE ${root})
+    return()
   else()
     target_include_directories(${target} PUBLIC ${root})
   endif()
+  velmora_target(${target})
 endfunction()
