@@ -26,7 +26,7 @@
 #include "engine/Search.h"
 #include "engine/Text.h"
 #include "tests/engine/ChildProcess.h"
-#include "tests/engine/RecordingReporter.h"
+#include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora {

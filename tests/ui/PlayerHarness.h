@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/FileTable.h"
-#include "tests/engine/RecordingReporter.h"
+#include "tests/support/RecordingReporter.h"
 #include "ui/PlayerController.h"
 
 namespace velmora {
