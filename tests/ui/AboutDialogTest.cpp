@@ -10,25 +10,13 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/DialogFixture.h"
 #include "ui/Aboutunit.h"
 
 namespace velmora {
 namespace {
 
-// The dialog over a stand-in main window at a known place.
-struct DialogFixture {
-  DialogFixture() : dialog(&mainWindow) {
-    mainWindow.setGeometry(100, 100, 620, 400);
-    mainWindow.show();
-  }
-
-  template <typename T>
-  T* child(const QString& name) const {
-    T* found = dialog.findChild<T*>(name);
-    if (!found) qFatal("no child %s", qPrintable(name));
-    return found;
-  }
-
+struct AboutFixture : DialogFixture<TForm2> {
   QProgressBar* bar(int number) const {
     return child<QProgressBar>(QString("ProgressBar%1").arg(number));
   }
@@ -38,15 +26,6 @@ struct DialogFixture {
     for (int number = 1; number <= 5; ++number) values.push_back(bar(number)->value());
     return values;
   }
-
-  // Shows the dialog modally, as the main window does, without blocking the test.
-  void Open() {
-    dialog.open();
-    QApplication::setActiveWindow(&dialog);
-  }
-
-  QWidget mainWindow;
-  TForm2 dialog;
 };
 
 }  // namespace
@@ -55,7 +34,7 @@ class AboutDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { fixture_ = std::make_unique<DialogFixture>(); }
+  void init() { fixture_ = std::make_unique<AboutFixture>(); }
   void cleanup() { fixture_.reset(); }
 
   void Layout() {
@@ -273,7 +252,7 @@ class AboutDialogTest : public QObject {
   }
 
  private:
-  std::unique_ptr<DialogFixture> fixture_;
+  std::unique_ptr<AboutFixture> fixture_;
 };
 
 }  // namespace velmora
