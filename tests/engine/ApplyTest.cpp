@@ -11,7 +11,7 @@
 
 #include "engine/FileTable.h"
 #include "engine/Text.h"
-#include "tests/engine/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 

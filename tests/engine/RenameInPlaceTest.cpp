@@ -25,7 +25,7 @@
 #include "engine/RenameFile.h"
 #include "engine/Search.h"
 #include "engine/Text.h"
-#include "tests/engine/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 

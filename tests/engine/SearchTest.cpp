@@ -22,7 +22,7 @@
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
 #include "engine/Text.h"
-#include "tests/engine/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
