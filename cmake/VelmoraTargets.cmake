@@ -18,11 +18,13 @@ function(velmora_target target)
   target_link_libraries(${target} PRIVATE velmora_build_flags)
 endfunction()
 
-# Gives `target` the shared build settings and an include root of its own that holds only a
-# link to each of the folders that follow it (paths from the project root, such as engine or tests/ui).
-# Includes are written from the project root ("engine/FileTable.h"); a library hands its
-# root on to what links it, so a target can include the headers of its own folders and of
-# the libraries it links, and no other.
+# velmora_layer(<target> <folder>...) gives `target` an include root of its own that holds
+# only a link to each folder (a path from the project root, such as engine or tests/ui),
+# and the shared build settings unless it is headers alone. Includes are written from the
+# project root ("engine/FileTable.h"); a library hands its root on to what links it, so a
+# target can include the headers of its own folders and of the libraries it links, and no
+# other. A new library folder is one line after its add_library:
+#   velmora_layer(velmora_platform platform)
 function(velmora_layer target)
   set(root ${PROJECT_BINARY_DIR}/include/${target})
   foreach(folder IN LISTS ARGN)
