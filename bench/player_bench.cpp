@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/SilentReporter.h"
 #include "engine/FileTable.h"
-#include "engine/Reporter.h"
 #include "engine/Text.h"
 #include "player/Mpg123Device.h"
 #include "ui/PlayerController.h"
@@ -34,15 +34,6 @@ namespace velmora {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class SilentReporter : public Reporter {
- public:
-  void status(const std::string&) override {}
-  void warningBox(const std::string&) override {}
-  void errorBox(const std::string& text) override {
-    std::fprintf(stderr, "error: %s\n", text.c_str());
-  }
-};
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();

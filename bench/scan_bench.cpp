@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/Mp3Folder.h"
+#include "bench/Mp3Files.h"
 #include "bench/SilentReporter.h"
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
 #include "engine/Search.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace velmora {
 namespace {
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
   arguments.insert(arguments.begin() + 1, interleave.data());
   int argumentCount = static_cast<int>(arguments.size());
   benchmark::Initialize(&argumentCount, arguments.data());
-  const Mp3Folder folder(kFileCount);
+  const CurrentScratchFolder folder(ScratchRoot::kMemory);
+  WriteMp3Files(folder, kFileCount);
   std::printf("Folder %s with %d MP3 files\n", folder.path().c_str(), kFileCount);
   MedianKeeper reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

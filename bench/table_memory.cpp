@@ -9,11 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "bench/Mp3Folder.h"
+#include "bench/Mp3Files.h"
 #include "bench/SilentReporter.h"
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
 #include "engine/Search.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace velmora {
 namespace {
@@ -41,7 +42,8 @@ double ResidentSetSize() {
 
 int main() {
   using namespace velmora;
-  const Mp3Folder folder(kFileCount);
+  const CurrentScratchFolder folder(ScratchRoot::kMemory);
+  WriteMp3Files(folder, kFileCount);
   SilentReporter reporter;
   malloc_trim(0);
   const double heapBefore = HeapInUse();

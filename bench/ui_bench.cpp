@@ -6,16 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "engine/FileTable.h"
 #include "player/Mpg123Device.h"
+#include "tests/support/ScratchFolder.h"
 #include "ui/Aboutunit.h"
 #include "ui/Mainunit.h"
 #include "ui/Nfilename.h"
@@ -25,31 +23,16 @@ namespace {
 
 constexpr int kFileCount = 10000;
 
-// A folder in memory with MP3 files of usual names, half of them Cyrillic, each with an
+// Writes MP3 files of usual names into `folder`, half of them Cyrillic, each with an
 // underscore for the replacement to change.
-class MemoryFolder {
- public:
-  MemoryFolder() {
-    std::string pattern = "/dev/shm/velmora-ui-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    for (int i = 0; i < kFileCount; ++i) {
-      const std::string number = std::to_string(100000 + i).substr(1);
-      const std::string name = i % 2 == 0 ? "Artist_Name - " + number + " Track_Title.mp3"
-                                          : "Исполнитель_" + number + " Песня.MP3";
-      std::ofstream(path_ + "/" + name, std::ios::binary) << "ID3";
-    }
+void WriteFiles(const velmora::ScratchFolder& folder) {
+  for (int i = 0; i < kFileCount; ++i) {
+    const std::string number = std::to_string(100000 + i).substr(1);
+    const std::string name = i % 2 == 0 ? "Artist_Name - " + number + " Track_Title.mp3"
+                                        : "Исполнитель_" + number + " Песня.MP3";
+    folder.CreateFile(name, "ID3");
   }
-  ~MemoryFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path("/", ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+}
 
 // Answers the picker with the folder; nothing else is asked during the measurements.
 class FolderPrompts : public velmora::Prompts {
@@ -137,7 +120,8 @@ BENCHMARK(ResidentMemoryWithAllFilesListed)->Iterations(1);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  MemoryFolder memoryFolder;
+  const velmora::ScratchFolder memoryFolder(velmora::ScratchRoot::kMemory);
+  WriteFiles(memoryFolder);
   Program memoryProgram(QString::fromStdString(memoryFolder.path()));
   program = &memoryProgram;
   benchmark::Initialize(&argc, argv);

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ChildProcess.h"
+
 namespace velmora::test {
 
-struct CliOutcome {
-  int exitStatus = -1;
-  std::string standardOutput;
-  std::string standardError;
-};
+using CliOutcome = ProgramOutcome;
 
 // Runs the built velmora-cli with `arguments` in `workingDirectory` and waits for it. With
 // `standardOutputFile` the tool's standard output goes to that file instead (such as

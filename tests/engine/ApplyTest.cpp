@@ -3,19 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/FileTable.h"
 #include "engine/Rescan.h"
 #include "engine/Text.h"
-#include "tests/engine/ChildProcess.h"
-#include "tests/engine/RecordingReporter.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora {
@@ -252,24 +250,11 @@ TEST_F(ApplyTest, ReportsEachStepInTheStatusLine) {
   EXPECT_THAT(reporter_.errors, IsEmpty());
 }
 
-// Fails on its first status text with a known error code: the only way to raise an error
-// inside the rename loop on demand (it stands for memory running out).
-class FailingReporter : public RecordingReporter {
- public:
-  void status(const std::string& text) override {
-    RecordingReporter::status(text);
-    if (statuses.size() == 1) {
-      errno = EIO;
-      throw std::runtime_error("status line refused");
-    }
-  }
-};
-
 TEST_F(ApplyTest, AnErrorSkipsTheRenamesShowsTheWarningBoxAndStillReadsTheFolder) {
   MakeEntries({kWindows1251Name + "=A", "b.mp3=B"});
   List({kWindows1251Name, "b.mp3"});
   SetNewNames({"x.mp3", "y.mp3"});
-  FailingReporter reporter;
+  RecordingReporter reporter(FailAtStatus{1});
 
   Run(reporter, reporter);
 
@@ -296,7 +281,7 @@ TEST_F(ApplyTest, TheWarningBoxReadsTheFolderAndTheNameEachInItsOwnEncoding) {
   MakeEntries({kWindows1251Name + "=A"});
   List(album, {kWindows1251Name});
   SetNewNames({"x.mp3"});
-  FailingReporter reporter;
+  RecordingReporter reporter(FailAtStatus{1});
 
   Run(reporter, reporter);
 

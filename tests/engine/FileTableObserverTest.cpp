@@ -13,7 +13,7 @@
 #include "engine/Rescan.h"
 #include "engine/Search.h"
 #include "engine/Text.h"
-#include "tests/engine/RecordingReporter.h"
+#include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora {

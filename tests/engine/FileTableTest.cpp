@@ -9,7 +9,7 @@
 #include "engine/Clear.h"
 #include "engine/EngineError.h"
 #include "engine/Text.h"
-#include "tests/engine/RecordingReporter.h"
+#include "tests/support/RecordingReporter.h"
 
 namespace velmora {
 namespace {

@@ -260,6 +260,9 @@ void PrintTo(const EraseFailure& c, std::ostream* os) {
   *os << "'" << c.fromStart << "', '" << c.fromEnd << "'";
 }
 
+// Which count texts fail is the conversion's own test; here one failing text per count
+// shows how far the erasure got: the start count is converted first, the end count once
+// the start is erased.
 class InvalidEraseCount : public ::testing::TestWithParam<EraseFailure> {};
 
 TEST_P(InvalidEraseCount, ThrowsLeavingTheCellAtTheLastErasure) {
@@ -277,14 +280,13 @@ TEST_P(InvalidEraseCount, ThrowsLeavingTheCellAtTheLastErasure) {
 INSTANTIATE_TEST_SUITE_P(
     StartCount, InvalidEraseCount,
     Values(EraseFailure{"abc", "0", "'abc' is not a valid integer value", "typed.mp3"},
-           EraseFailure{"", "0", "'' is not a valid integer value", "typed.mp3"},
-           EraseFailure{"три", "x", "'три' is not a valid integer value", "typed.mp3"}));
+           EraseFailure{"abc", "x", "'abc' is not a valid integer value", "typed.mp3"}));
 
 INSTANTIATE_TEST_SUITE_P(
     EndCount, InvalidEraseCount,
-    Values(EraseFailure{"3", "7 ", "'7 ' is not a valid integer value", "song.mp3"},
-           EraseFailure{"0", "-$10", "'-$10' is not a valid integer value", "01 song.mp3"},
-           EraseFailure{"100", "2147483648", "'2147483648' is not a valid integer value", ""}));
+    Values(EraseFailure{"3", "x", "'x' is not a valid integer value", "song.mp3"},
+           EraseFailure{"0", "x", "'x' is not a valid integer value", "01 song.mp3"},
+           EraseFailure{"100", "x", "'x' is not a valid integer value", ""}));
 
 TEST(EraseStep, WritesTheNameAfterEachErasureIntoTheCell) {
   Text cell = U"typed.mp3";

@@ -9,7 +9,7 @@
 #include "engine/EngineError.h"
 #include "engine/FileTable.h"
 #include "engine/Text.h"
-#include "tests/engine/RecordingReporter.h"
+#include "tests/support/RecordingReporter.h"
 
 namespace velmora {
 namespace {
@@ -112,6 +112,8 @@ void PrintTo(const EraseFailure& c, std::ostream* os) {
   *os << "'" << c.fromStart << "', '" << c.fromEnd << "'";
 }
 
+// How the erasure fails for each count is the pipeline's test: here the preview stops at
+// the first row whichever count fails, leaving that row as the erasure left it.
 class PreviewWithInvalidCount : public PreviewRenameTest,
                                 public ::testing::WithParamInterface<EraseFailure> {};
 
@@ -136,16 +138,9 @@ TEST_P(PreviewWithInvalidCount, StopsInRowOneAndPassesTheErrorOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StartCount, PreviewWithInvalidCount,
+    Counts, PreviewWithInvalidCount,
     Values(EraseFailure{"abc", "0", "'abc' is not a valid integer value", "old1.mp3"},
-           EraseFailure{"", "0", "'' is not a valid integer value", "old1.mp3"},
-           EraseFailure{"-$10", "x", "'-$10' is not a valid integer value", "old1.mp3"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    EndCount, PreviewWithInvalidCount,
-    Values(EraseFailure{"3", "7 ", "'7 ' is not a valid integer value", "first.mp3"},
-           EraseFailure{" 0", "два", "'два' is not a valid integer value", "01 first.mp3"},
-           EraseFailure{"$FF", "", "'' is not a valid integer value", ""}));
+           EraseFailure{"3", "x", "'x' is not a valid integer value", "first.mp3"}));
 
 }  // namespace
 }  // namespace velmora

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora {

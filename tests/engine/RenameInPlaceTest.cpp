@@ -25,8 +25,8 @@
 #include "engine/Search.h"
 #include "engine/Text.h"
 #include "platform/RenameNoReplace.h"
-#include "tests/engine/ChildProcess.h"
-#include "tests/engine/RecordingReporter.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora {

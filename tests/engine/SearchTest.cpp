@@ -22,8 +22,8 @@
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
 #include "engine/Text.h"
-#include "tests/engine/ChildProcess.h"
-#include "tests/engine/RecordingReporter.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora {
@@ -372,19 +372,9 @@ TEST_F(SearchTest, AnUnreadableFolderListsNothingAndIsNoFailure) {
   EXPECT_EQ(*outcome, "0|Чтение завершено. Найдено файлов:0|0");
 }
 
-// A reporter that fails on its first status text: the scan's failure path cannot be
-// reached on demand otherwise (it stands for memory running out or the list refusing).
-class FailingReporter : public RecordingReporter {
- public:
-  void status(const std::string& text) override {
-    RecordingReporter::status(text);
-    if (statuses.size() == 1) throw std::runtime_error("status line refused");
-  }
-};
-
 TEST_F(SearchTest, AFailureIsReportedInStatusAndWarningBoxAndTheClosingStatusStillComes) {
   WriteFile("song.mp3");
-  FailingReporter reporter;
+  RecordingReporter reporter(FailAtStatus{1});
   Search(table_, reporter);
   EXPECT_THAT(reporter.statuses,
               ElementsAre(kReading, kFailure, "Чтение завершено. Найдено файлов:0"));

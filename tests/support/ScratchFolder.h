@@ -47,12 +47,18 @@ inline std::vector<std::string> FolderContents(const std::string& folder = ".") 
   return contents;
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the
-// end, whatever the test did to it (its permissions included).
+// Where a scratch folder is made: under the system's temporary folder, or in memory
+// (/dev/shm), where a benchmark measures no disk.
+enum class ScratchRoot { kTemporary, kMemory };
+
+// A fresh folder, removed with everything in it at the end, whatever the test did to it (its
+// permissions included).
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
+  explicit ScratchFolder(ScratchRoot root = ScratchRoot::kTemporary) {
+    const std::filesystem::path parent =
+        root == ScratchRoot::kMemory ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string pattern = (parent / "velmora-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = std::filesystem::canonical(pattern).string();
   }
@@ -92,7 +98,8 @@ class ScratchFolder {
 // directory is restored before the folder is removed.
 class CurrentScratchFolder : public ScratchFolder {
  public:
-  CurrentScratchFolder() : previous_(std::filesystem::current_path()) {
+  explicit CurrentScratchFolder(ScratchRoot root = ScratchRoot::kTemporary)
+      : ScratchFolder(root), previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(path());
   }
   ~CurrentScratchFolder() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/DialogFixture.h"
 #include "ui/AboutDialogNames.h"
 #include "ui/Aboutunit.h"
 
@@ -18,34 +19,12 @@ namespace {
 
 using Names = AboutDialogNames;
 
-// The dialog over a stand-in main window at a known place.
-struct DialogFixture {
-  DialogFixture() : dialog(&mainWindow) {
-    mainWindow.setGeometry(100, 100, 620, 400);
-    mainWindow.show();
-  }
-
-  template <typename T>
-  T* child(const QString& name) const {
-    T* found = dialog.findChild<T*>(name);
-    if (!found) qFatal("no child %s", qPrintable(name));
-    return found;
-  }
-
+struct AboutFixture : DialogFixture<TForm2> {
   std::vector<int> barValues() const {
     std::vector<int> values;
     for (const char* name : Names::logoBars) values.push_back(child<QProgressBar>(name)->value());
     return values;
   }
-
-  // Shows the dialog modally, as the main window does, without blocking the test.
-  void Open() {
-    dialog.open();
-    QApplication::setActiveWindow(&dialog);
-  }
-
-  QWidget mainWindow;
-  TForm2 dialog;
 };
 
 }  // namespace
@@ -54,7 +33,7 @@ class AboutDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { fixture_ = std::make_unique<DialogFixture>(); }
+  void init() { fixture_ = std::make_unique<AboutFixture>(); }
   void cleanup() { fixture_.reset(); }
 
   void Layout() {
@@ -272,7 +251,7 @@ class AboutDialogTest : public QObject {
   }
 
  private:
-  std::unique_ptr<DialogFixture> fixture_;
+  std::unique_ptr<AboutFixture> fixture_;
 };
 
 }  // namespace velmora

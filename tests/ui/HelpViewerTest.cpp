@@ -7,15 +7,15 @@
 #include <QTextBrowser>
 #include <memory>
 
+#include "tests/support/DialogFixture.h"
 #include "ui/HelpViewer.h"
 
 namespace velmora {
 namespace {
 
-struct ViewerFixture {
-  ViewerFixture() : viewer(&mainWindow) { mainWindow.show(); }
-
-  QTextBrowser* browser() const { return viewer.findChild<QTextBrowser*>("TextBrowser1"); }
+// The viewer, with a folder for the help files it is to show.
+struct ViewerFixture : DialogFixture<HelpViewer> {
+  QTextBrowser* browser() const { return child<QTextBrowser>("TextBrowser1"); }
 
   QString WriteFile(const QString& name, const QByteArray& contents) const {
     const QString path = folder.filePath(name);
@@ -27,8 +27,6 @@ struct ViewerFixture {
   }
 
   QTemporaryDir folder;
-  QWidget mainWindow;
-  HelpViewer viewer;
 };
 
 const QByteArray kSmallHelp =
@@ -47,10 +45,10 @@ class HelpViewerTest : public QObject {
   // The extension says nothing: the file is HTML, so no tag reaches the text.
   void ShowsFileAsHtml() {
     const QString path = fixture_->WriteFile("help.HLP", kSmallHelp);
-    fixture_->viewer.ShowContents(path);
+    fixture_->dialog.ShowContents(path);
 
-    QVERIFY(fixture_->viewer.isVisible());
-    QCOMPARE(fixture_->viewer.windowTitle(), QString("Справка"));
+    QVERIFY(fixture_->dialog.isVisible());
+    QCOMPARE(fixture_->dialog.windowTitle(), QString("Справка"));
     QCOMPARE(fixture_->browser()->toPlainText(), QString("Справка\nКлавиша F1 открывает справку."));
   }
 
@@ -63,21 +61,21 @@ class HelpViewerTest : public QObject {
     QFETCH(QString, name);
     QVERIFY(QDir(fixture_->folder.path()).mkdir("folder.HLP"));
     const QString path = fixture_->folder.filePath(name);
-    fixture_->viewer.ShowContents(path);
+    fixture_->dialog.ShowContents(path);
 
-    QVERIFY(fixture_->viewer.isVisible());
+    QVERIFY(fixture_->dialog.isVisible());
     QCOMPARE(fixture_->browser()->toPlainText(), "Файл справки не найден: " + path);
   }
 
   // Each call reads the file again: help installed after a failed attempt shows.
   void ShowsFileThatAppearedLater() {
     const QString path = fixture_->folder.filePath("help.HLP");
-    fixture_->viewer.ShowContents(path);
-    fixture_->viewer.close();
+    fixture_->dialog.ShowContents(path);
+    fixture_->dialog.close();
     fixture_->WriteFile("help.HLP", kSmallHelp);
-    fixture_->viewer.ShowContents(path);
+    fixture_->dialog.ShowContents(path);
 
-    QVERIFY(fixture_->viewer.isVisible());
+    QVERIFY(fixture_->dialog.isVisible());
     QCOMPARE(fixture_->browser()->toPlainText(), QString("Справка\nКлавиша F1 открывает справку."));
   }
 
@@ -101,7 +99,7 @@ class HelpViewerTest : public QObject {
   }
   void ProgramHelpDescribesCommands() {
     QFETCH(QString, row);
-    fixture_->viewer.ShowContents(VELMORA_APP_DIR "/help.HLP");
+    fixture_->dialog.ShowContents(VELMORA_APP_DIR "/help.HLP");
 
     const QStringList cells = fixture_->browser()->toPlainText().split('\n');
     const QStringList wanted = row.split('\t');
@@ -111,8 +109,8 @@ class HelpViewerTest : public QObject {
   }
 
   void ProgramHelpLinksReachTheirSections() {
-    fixture_->viewer.resize(640, 480);
-    fixture_->viewer.ShowContents(VELMORA_APP_DIR "/help.HLP");
+    fixture_->dialog.resize(640, 480);
+    fixture_->dialog.ShowContents(VELMORA_APP_DIR "/help.HLP");
     QTextBrowser& browser = *fixture_->browser();
     QCOMPARE(browser.verticalScrollBar()->value(), 0);
     browser.setSource(QUrl("#newname"));

@@ -4,16 +4,14 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/FileTable.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/ui/RecordingMediaDevice.h"
 #include "tests/ui/ScriptedPrompts.h"
 #include "ui/Aboutunit.h"
@@ -26,35 +24,15 @@
 
 namespace velmora {
 
-// A real temporary folder to list and rename in.
-class Mp3Folder {
+// A scratch folder to list and rename in, holding files that each contain their own name.
+class Mp3Folder : public ScratchFolder {
  public:
   explicit Mp3Folder(const std::vector<std::string>& names = {}) {
     for (const std::string& name : names) Add(name);
   }
-  // QTemporaryDir leaves a name that is not UTF-8 behind when it cleans up.
-  ~Mp3Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path(), ignored);
-  }
-  Mp3Folder(const Mp3Folder&) = delete;
-  Mp3Folder& operator=(const Mp3Folder&) = delete;
 
-  void Add(const std::string& name) const { std::ofstream(path() + "/" + name) << name; }
-  std::string path() const { return folder_.path().toStdString(); }
-  QString qpath() const { return folder_.path(); }
-  // The names in the folder, sorted.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path())) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
- private:
-  QTemporaryDir folder_;
+  void Add(const std::string& name) const { CreateFile(name, name); }
+  QString qpath() const { return QString::fromStdString(path()); }
 };
 
 // The program as start-up builds it, with scripted prompts and a recording media device.

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/Reporter.h"
 #include "engine/Search.h"
+#include "tests/support/RecordingReporter.h"
 #include "tests/ui/MainWindowHarness.h"
 #include "ui/HelpViewer.h"
 #include "ui/NewNameDialogNames.h"
@@ -27,27 +27,6 @@ using SettingsNames = velmora::RenameSettingsNames;
 using Texts = std::vector<QString>;
 
 std::string WorkingFolder() { return std::filesystem::current_path().string(); }
-
-// The engine's scan fails only when reporting fails, which the window's status line never
-// does: a reporter that refuses the first status text stands in, and hands the warning box
-// and the other texts to the window.
-class FirstStatusFails : public velmora::Reporter {
- public:
-  explicit FirstStatusFails(velmora::Reporter& window) : window_(window) {}
-  void status(const std::string& text) override {
-    if (!failed_) {
-      failed_ = true;
-      throw std::runtime_error("status line refused");
-    }
-    window_.status(text);
-  }
-  void warningBox(const std::string& text) override { window_.warningBox(text); }
-  void errorBox(const std::string& text) override { window_.errorBox(text); }
-
- private:
-  velmora::Reporter& window_;
-  bool failed_ = false;
-};
 
 }  // namespace
 
@@ -124,7 +103,10 @@ class MainWindowTest : public QObject {
     window_->prompts.whileWarningOpen = [this, &rowsWhileOpen] {
       rowsWhileOpen = window_->grid().model()->rowCount();
     };
-    FirstStatusFails failing(window_->form1);
+    // The engine's scan fails only when reporting fails, which the window's status line
+    // never does: a reporter that refuses the first status text stands in, and hands the
+    // warning box and the other texts to the window.
+    velmora::RecordingReporter failing(velmora::FailAtStatus{1}, window_->form1);
     velmora::Search(window_->table, failing);
     QCOMPARE(window_->prompts.warnings,
              Texts({"Произошла ошибка при поиске файлов для обработки"}));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/FileTable.h"
+#include "tests/support/DialogFixture.h"
 #include "ui/NewNameDialogNames.h"
 #include "ui/Nfilename.h"
 
@@ -14,33 +15,18 @@ namespace {
 
 using Names = NewNameDialogNames;
 
-// The dialog over a stand-in main window at a known place, with two listed files: row 1
-// without a new name, row 2 with one.
-struct DialogFixture {
-  DialogFixture() : dialog(table, &mainWindow) {
+// A base of the fixture, so that the table is made before the dialog that keeps it.
+struct ListedFiles {
+  FileTable table;
+};
+
+// The dialog over two listed files: row 1 without a new name, row 2 with one.
+struct NewNameFixture : ListedFiles, DialogFixture<TForm3> {
+  NewNameFixture() : DialogFixture(table) {
     table.setCell(kSourceColumn, 1, U"Артист_-_Песня.mp3");
     table.setCell(kSourceColumn, 2, U"track02.mp3");
     table.setCell(kNewNameColumn, 2, U"Track 02.mp3");
-    mainWindow.setGeometry(100, 100, 620, 400);
-    mainWindow.show();
   }
-
-  template <typename T>
-  T* child(const char* name) const {
-    T* found = dialog.findChild<T*>(name);
-    if (!found) qFatal("no child %s", name);
-    return found;
-  }
-
-  // Shows the dialog modally, as the main window does, without blocking the test.
-  void Open() {
-    dialog.open();
-    QApplication::setActiveWindow(&dialog);
-  }
-
-  QWidget mainWindow;
-  FileTable table;
-  TForm3 dialog;
 };
 
 }  // namespace
@@ -49,7 +35,7 @@ class NewNameDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { fixture_ = std::make_unique<DialogFixture>(); }
+  void init() { fixture_ = std::make_unique<NewNameFixture>(); }
   void cleanup() { fixture_.reset(); }
 
   void Layout() {
@@ -188,7 +174,7 @@ class NewNameDialogTest : public QObject {
   }
 
  private:
-  std::unique_ptr<DialogFixture> fixture_;
+  std::unique_ptr<NewNameFixture> fixture_;
 };
 
 }  // namespace velmora

@@ -3,16 +3,15 @@
 // scripts/with-audio-server.sh starts.
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "player/Mpg123Device.h"
 #include "tests/player/PlayerTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/ui/PlayerHarness.h"
 #include "ui/PlayerController.h"
 
@@ -20,19 +19,6 @@ using velmora::Fixture;
 using velmora::kInitialCaption;
 using velmora::PlayerController;
 using velmora::PlayerHarness;
-
-namespace {
-
-// QTemporaryDir leaves a name that is not UTF-8 behind when it cleans up.
-struct RemovedAtEnd {
-  ~RemovedAtEnd() {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-  }
-  std::string path;
-};
-
-}  // namespace
 
 class PlayerDisplayTest : public QObject {
   Q_OBJECT
@@ -119,19 +105,18 @@ class PlayerDisplayTest : public QObject {
   void pathsAreShownDecoded() {
     QFETCH(QString, folder);
     QFETCH(QString, shown);
-    QTemporaryDir temporary;
-    const std::string parent = temporary.path().toStdString() + folder.toStdString();
+    const velmora::ScratchFolder temporary;
+    const std::string parent = temporary.path() + folder.toStdString();
     std::filesystem::create_directories(parent);
     // "Песня" in Windows-1251, as an old Windows disk holds it.
     const std::string path = parent + "/\xcf\xe5\xf1\xed\xff.mp3";
     std::filesystem::copy_file(Fixture("short.mp3"), path);
-    const RemovedAtEnd copy{path};
     velmora::Mpg123Device device;
     PlayerHarness player(device);
     player.List({path}, 0);
     player.controller.Play();
     player.Tick();
-    const std::string shownPath = temporary.path().toStdString() + shown.toStdString();
+    const std::string shownPath = temporary.path() + shown.toStdString();
     QCOMPARE(player.reporter.statuses,
              std::vector<std::string>(
                  {"Открывается " + shownPath, "Проигрываю " + shownPath, "->" + shownPath}));

@@ -10,7 +10,7 @@
 
 #include "engine/FileTable.h"
 #include "engine/Text.h"
-#include "tests/engine/RecordingReporter.h"
+#include "tests/support/RecordingReporter.h"
 #include "ui/PlayerController.h"
 
 namespace velmora {

@@ -11,7 +11,7 @@
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
 #include "engine/Search.h"
-#include "tests/engine/RecordingReporter.h"
+#include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/FileTableModel.h"
 #include "ui/PathListModel.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <grp.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
@@ -14,15 +15,65 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "tests/support/ScratchFolder.h"
+
 namespace velmora {
+
+struct ProgramOutcome {
+  int exitStatus = -1;
+  std::string standardOutput;
+  std::string standardError;
+};
+
+// Runs the program at `path` with `arguments` in `workingDirectory` and waits for it; a
+// program ended by a signal has the exit status 128 + its number. Standard output and error
+// go to files, so that neither can fill a pipe and stall the child while the parent waits.
+// With `standardOutputFile` the standard output goes to that file instead (such as
+// /dev/full) and the outcome's is empty.
+inline ProgramOutcome RunProgram(const std::string& path, const std::vector<std::string>& arguments,
+                                 const std::filesystem::path& workingDirectory,
+                                 const std::string& standardOutputFile = "") {
+  const ScratchFolder capture;
+  const std::string outPath =
+      standardOutputFile.empty() ? capture.pathOf("stdout") : standardOutputFile;
+  const std::string errPath = capture.pathOf("stderr");
+  // Made before the fork: the child only calls what is safe between fork and exec.
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0 ||
+        chdir(workingDirectory.c_str()) != 0) {
+      _exit(127);
+    }
+    execv(path.c_str(), argv.data());
+    _exit(127);
+  }
+
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");
+  ProgramOutcome outcome;
+  outcome.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (standardOutputFile.empty()) outcome.standardOutput = ReadFile(outPath);
+  outcome.standardError = ReadFile(errPath);
+  return outcome;
+}
 
 inline constexpr uid_t kNobody = 65534;
 
