@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/Text.h"
 
@@ -55,7 +58,10 @@ class CliFormatter : public CLI::Formatter {
 
 // The texts of the options as given, before they become rules.
 struct RawOptions {
-  std::optional<std::pair<std::string, std::string>> replace;
+  // A pair, not an optional one: CLI11 reads an optional whose first text is empty as
+  // not given, which would drop "--replace '' WITH".
+  std::pair<std::string, std::string> replace;
+  const CLI::Option* replaceOption = nullptr;
   bool noRecursion = false;
   std::optional<std::string> prefix;
   std::optional<std::string> suffix;
@@ -73,8 +79,9 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
   app.set_help_flag("-h,--help", "Print this help and exit");
   app.set_version_flag("--version", std::string(kProgramName) + " " + VELMORA_VERSION,
                        "Print the version and exit");
-  app.add_option("--replace", raw.replace, "Replace WHAT by WITH (every occurrence)")
-      ->type_name("WHAT WITH");
+  raw.replaceOption =
+      app.add_option("--replace", raw.replace, "Replace WHAT by WITH (every occurrence)")
+          ->type_name("WHAT WITH");
   app.add_flag("--no-recursion", raw.noRecursion, "Replace the first occurrence only")
       ->disable_flag_override();
   app.add_option("--prefix", raw.prefix, "Put TEXT before the name")->type_name("TEXT");
@@ -106,10 +113,10 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
 CliOptions ToCliOptions(const RawOptions& raw) {
   CliOptions options;
   RenamingRules& rules = options.rules;
-  if (raw.replace) {
+  if (raw.replaceOption->count() > 0) {
     rules.useReplace = true;
-    rules.replaceWhat = FromUtf8(raw.replace->first);
-    rules.replaceWith = FromUtf8(raw.replace->second);
+    rules.replaceWhat = FromUtf8(raw.replace.first);
+    rules.replaceWith = FromUtf8(raw.replace.second);
   }
   rules.noRecursion = raw.noRecursion;
   if (raw.prefix || raw.suffix) {
@@ -136,6 +143,52 @@ CliOptions ToCliOptions(const RawOptions& raw) {
   return options;
 }
 
+// The option of `app` named "--<name>", if it takes values: the count it takes.
+std::optional<std::size_t> ValueCount(const CLI::App& app, const std::string& name) {
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->check_lname(name) && option->get_items_expected_min() > 0) {
+      return static_cast<std::size_t>(option->get_items_expected_min());
+    }
+  }
+  return std::nullopt;
+}
+
+// The arguments after the program name, last first as CLI11 takes them, with each
+// "--NAME=VALUE" of an option that takes values split into "--NAME" and "VALUE": CLI11
+// reads "--NAME=" as a bare "--NAME" and takes the next argument as the value, so an empty
+// VALUE would swallow the folder. The values that follow an option, and everything after
+// "--", are passed on as they are.
+std::vector<std::string> SplitAttachedValues(const CLI::App& app, int argc,
+                                             const char* const* argv) {
+  std::vector<std::string> arguments;
+  int i = 1;
+  while (i < argc) {
+    std::string argument = argv[i++];
+    if (argument == "--") {
+      arguments.insert(arguments.end(), argv + i - 1, argv + argc);
+      break;
+    }
+    std::size_t values = 0;
+    if (argument.starts_with("--")) {
+      const std::size_t equals = argument.find('=');
+      const std::string name =
+          argument.substr(2, equals == std::string::npos ? equals : equals - 2);
+      if (const std::optional<std::size_t> count = ValueCount(app, name)) {
+        values = *count;
+        if (equals != std::string::npos) {
+          arguments.push_back(argument.substr(0, equals));
+          argument.erase(0, equals + 1);
+          --values;
+        }
+      }
+    }
+    arguments.push_back(std::move(argument));
+    for (; values > 0 && i < argc; --values) arguments.push_back(argv[i++]);
+  }
+  std::reverse(arguments.begin(), arguments.end());
+  return arguments;
+}
+
 }  // namespace
 
 std::string ShortUsage() {
@@ -149,7 +202,7 @@ std::variant<CliOptions, CliEarlyExit> ParseCliOptions(int argc, const char* con
   RawOptions raw;
   DefineOptions(app, raw);
   try {
-    app.parse(argc, argv);
+    app.parse(SplitAttachedValues(app, argc, argv));
   } catch (const CLI::CallForHelp&) {
     return CliEarlyExit{kExitSuccess, app.help(), ""};
   } catch (const CLI::CallForVersion& version) {

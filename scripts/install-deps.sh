@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Velmora need.
+# Installs the Debian packages that building, running and testing Velmora need, and any
+# further packages named as arguments (as the fuzz script names its compiler).
 # Skips the install when every package is already present; uses sudo only when not root.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ packages=(
   xvfb xauth x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme
   qt6-translations-l10n desktop-file-utils
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 lame hyperfine
+  "$@"
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -104,6 +105,25 @@ TEST(CliApply, AListingThatCannotBeWrittenFailsTheRunOnceTheFilesAreRenamed) {
   expected.push_back("velmora-cli: cannot write the listing: No space left on device");
   EXPECT_EQ(Lines(outcome.standardError), expected);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"a+1.mp3"});
+}
+
+// "--prefix=" is an empty prefix: the folder after it is the one renamed, and the current
+// directory, outside it, is left alone.
+TEST(CliApply, AnEmptyPrefixWithAnEqualsSignRenamesTheGivenFolderOnly) {
+  ScratchFolder scratch;
+  std::filesystem::create_directory(scratch.pathOf("album"));
+  std::filesystem::create_directory(scratch.pathOf("work"));
+  scratch.CreateFile("album/song.mp3", "song");
+  scratch.CreateFile("work/mine.mp3", "mine");
+
+  const CliOutcome outcome =
+      RunCli({"--prefix=", "../album", "--case", "upper", "--apply"}, scratch.pathOf("work"));
+
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+  EXPECT_EQ(outcome.standardOutput, "song.mp3\tSONG.MP3\t1\n");
+  EXPECT_EQ(
+      FolderContents(scratch.path()),
+      (std::vector<std::string>{"album/", "album/SONG.MP3=song", "work/", "work/mine.mp3=mine"}));
 }
 
 struct InvalidCountCase {

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the new-name fuzz target with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-fuzz/, then runs it for FUZZ_SECONDS (60) seconds
+# from the seed corpus in tests/fuzz/corpus/. The inputs it finds go to a scratch folder
+# that is removed at the end; a crash or a broken invariant fails the script and leaves its
+# input in build-fuzz/ as crash-*, leak-* or timeout-*.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${BUILD_DIR:-$root/build-fuzz}"
+
+"$root/scripts/install-deps.sh" clang libclang-rt-14-dev
+CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELMORA_WERROR=ON -DVELMORA_FUZZ=ON
+cmake --build "$build_dir"
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/velmora-fuzz.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+"$build_dir/tests/fuzz/new_name_fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 \
+  -print_final_stats=1 -artifact_prefix="$build_dir/" "$scratch" "$root/tests/fuzz/corpus"
