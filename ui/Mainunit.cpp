@@ -380,7 +380,7 @@ void TForm1::Apply() {
 }
 
 void TForm1::Help() {
-  const QString helpFile = QCoreApplication::applicationDirPath() + "/help.HLP";
+  const QString helpFile = HelpFilePath(QCoreApplication::applicationDirPath());
   if (!helpViewer_) helpViewer_ = new HelpViewer(this);
   helpViewer_->ShowContents(QDir::toNativeSeparators(helpFile));
 }
