@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -56,6 +57,17 @@ std::filesystem::path FileSystemPath(const QString& path) {
 bool IsFolder(const QString& path) {
   std::error_code error;
   return !path.isEmpty() && std::filesystem::is_directory(FileSystemPath(path), error);
+}
+
+// A regular file, or a link to one, that the scan would list: its extension, the text after
+// the last "." or the whole name, reads "mp3" in any letter case.
+bool IsMp3File(const QString& path) {
+  std::error_code error;
+  if (path.isEmpty() || !std::filesystem::is_regular_file(FileSystemPath(path), error)) {
+    return false;
+  }
+  const QString name = QFileInfo(path).fileName();
+  return name.mid(name.lastIndexOf(u'.') + 1).compare(u"mp3", Qt::CaseInsensitive) == 0;
 }
 
 // Why a folder cannot be made the current directory, in the interface's language: the
@@ -335,7 +347,11 @@ void TForm1::SelectDir() {
     chosen = prompts_.chooseFolder(*this, preselected);
   }
   if (!chosen) return;
-  chosenFolder_ = *chosen;
+  OpenFolder(*chosen);
+}
+
+void TForm1::OpenFolder(const QString& folder) {
+  chosenFolder_ = folder;
   std::error_code notEntered;
   {
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -353,6 +369,29 @@ void TForm1::SelectDir() {
     warningBox("Не удаётся открыть каталог " + chosenFolder_.toStdString() + " (" +
                FolderFailureReason(notEntered) + ")");
   }
+}
+
+void TForm1::OpenFile(const QString& file) {
+  const QFileInfo info(file);
+  OpenFolder(info.absolutePath());
+  const std::filesystem::path name = FileSystemPath(info.fileName());
+  for (int k = 0; k < table_.pathListCount(); ++k) {
+    if (std::filesystem::path(table_.pathListEntry(k)).filename() == name) {
+      filesPage_->stringGrid1().SetRow(k + 1);
+      listBox1_->SetSelection(k);
+      return;
+    }
+  }
+}
+
+void TForm1::OpenPath(const QString& path) {
+  Run([this, &path] {
+    if (IsMp3File(path)) {
+      OpenFile(path);
+    } else {
+      OpenFolder(path);
+    }
+  });
 }
 
 void TForm1::Search() {
