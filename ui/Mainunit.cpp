@@ -4,15 +4,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/Apply.h"
@@ -70,6 +76,16 @@ bool IsMp3File(const QString& path) {
   return name.mid(name.lastIndexOf(u'.') + 1).compare(u"mp3", Qt::CaseInsensitive) == 0;
 }
 
+// What a file manager dropped, if the window opens it: one local folder or one MP3 file.
+std::optional<QString> DroppedPath(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = QDir::cleanPath(urls.front().toLocalFile());
+  if (!IsFolder(path) && !IsMp3File(path)) return std::nullopt;
+  return path;
+}
+
 // Why a folder cannot be made the current directory, in the interface's language: the
 // system's own text comes in whatever language its locale has.
 std::string FolderFailureReason(const std::error_code& error) {
@@ -114,6 +130,9 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
   BuildMenu();
   BuildToolBar();
   BuildPages();
+  // Drops land on the window, also over the read-only folder field.
+  setAcceptDrops(true);
+  filesPage_->edit1().setAcceptDrops(false);
   statusBar1_ = statusBar();
   statusBar1_->setObjectName("StatusBar1");
   statusBar1_->setMinimumHeight(kStatusLineHeight);
@@ -258,6 +277,19 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 QMenu* TForm1::createPopupMenu() { return nullptr; }
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedPath(event->mimeData())) event->acceptProposedAction();
+}
+
+// The folder is opened once the drop is over, so that the file manager is not held up by the
+// scan or by a warning box.
+void TForm1::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = DroppedPath(event->mimeData());
+  if (!path) return;
+  event->acceptProposedAction();
+  QTimer::singleShot(0, this, [this, folderOrFile = *path] { OpenPath(folderOrFile); });
+}
 
 void TForm1::ShowWholeTable() {
   gridModel_->Reset();

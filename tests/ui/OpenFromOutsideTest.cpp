@@ -1,9 +1,14 @@
 // Opening a folder or an MP3 file from outside the window: the command line of the window
-// program, as start-up reads it, on real temporary folders with the window offscreen.
+// program, as start-up reads it, and drops from a file manager, on real temporary folders
+// with the window offscreen.
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <QProcess>
 #include <QTest>
+#include <QUrl>
 #include <filesystem>
 #include <memory>
 
@@ -32,6 +37,12 @@ int RowOf(MainWindowHarness& window, const QString& name, int rows) {
 int ShownListSelection(MainWindowHarness& window) {
   const QModelIndexList selected = window.list().selectionModel()->selectedIndexes();
   return selected.size() == 1 ? selected.front().row() : -1;
+}
+
+QMimeData* UrlData(const QList<QUrl>& urls) {
+  auto* data = new QMimeData;
+  data->setUrls(urls);
+  return data;
 }
 
 }  // namespace
@@ -141,6 +152,71 @@ class OpenFromOutsideTest : public QObject {
     QCOMPARE(window_->status(), QString("Список очищен."));
     QVERIFY(window_->prompts.errors.empty());
   }
+
+  // A folder or an MP3 file is accepted and opened once the drop is over; anything else is
+  // refused and changes nothing.
+  void dropOpensFolderOrMp3File_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("folder") << "folder" << true;
+    QTest::newRow("folder with a slash") << "folder/" << true;
+    QTest::newRow("MP3 file") << "b.Mp3" << true;
+    QTest::newRow("other file") << "notes.txt" << false;
+    QTest::newRow("missing file") << "gone.mp3" << false;
+    QTest::newRow("two files") << "two" << false;
+    QTest::newRow("web address") << "web" << false;
+    QTest::newRow("text") << "text" << false;
+  }
+  void dropOpensFolderOrMp3File() {
+    QFETCH(QString, what);
+    QFETCH(bool, accepted);
+    const Mp3Folder folder({"a.mp3", "b.Mp3", "notes.txt"});
+    const QString start = WorkingFolder();
+    const QUrl a = QUrl::fromLocalFile(folder.qpath() + "/a.mp3");
+    QMimeData* data = nullptr;
+    if (what == "folder") {
+      data = UrlData({QUrl::fromLocalFile(folder.qpath())});
+    } else if (what == "folder/") {
+      data = UrlData({QUrl::fromLocalFile(folder.qpath() + "/")});
+    } else if (what == "two") {
+      data = UrlData({a, QUrl::fromLocalFile(folder.qpath() + "/b.Mp3")});
+    } else if (what == "web") {
+      data = UrlData({QUrl("https://example.org/a.mp3")});
+    } else if (what == "text") {
+      data = new QMimeData;
+      data->setText(folder.qpath());
+    } else {
+      data = UrlData({QUrl::fromLocalFile(folder.qpath() + "/" + what)});
+    }
+    const std::unique_ptr<QMimeData> owned(data);
+    const QPoint over = window_->grid().mapTo(&window_->form1, window_->grid().rect().center());
+
+    QDragEnterEvent enter(over, Qt::CopyAction | Qt::LinkAction, data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(&window_->form1, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDropEvent drop(over, Qt::CopyAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_->form1, &drop);
+    QCOMPARE(drop.isAccepted(), accepted);
+
+    if (!accepted) {
+      QTest::qWait(20);
+      QCOMPARE(WorkingFolder(), start);
+      QCOMPARE(window_->edit1().text(), QString());
+      QCOMPARE(window_->list().model()->rowCount(), 0);
+      return;
+    }
+    QCOMPARE(WorkingFolder(), start);
+    QTRY_COMPARE(WorkingFolder(), folder.qpath());
+    QCOMPARE(window_->edit1().text(), folder.qpath());
+    QCOMPARE(window_->list().model()->rowCount(), 2);
+    const int row = what == "b.Mp3" ? RowOf(*window_, "b.Mp3", 2) : 1;
+    QCOMPARE(window_->table.currentRow(), row);
+    QCOMPARE(ShownListSelection(*window_), what == "b.Mp3" ? row - 1 : -1);
+  }
+
+  // The read-only folder field takes no drop of its own: the window gets it.
+  void folderFieldLeavesDropsToTheWindow() { QVERIFY(!window_->edit1().acceptDrops()); }
 
   // --help and --version answer on standard output and end the program without a window
   // and without a display; a second path is refused.
