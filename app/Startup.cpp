@@ -46,7 +46,7 @@ int RunVelmora(QApplication& application) {
   try {
     QApplication::setApplicationName("Velmora");
     QApplication::setApplicationVersion(VELMORA_VERSION);
-    QGuiApplication::setDesktopFileName("velmora");
+    QGuiApplication::setDesktopFileName("org.velmora.Velmora");
     const QString startPath = StartPath(QCoreApplication::arguments());
     QIcon icon(":/velmora/velmora-256.png");
     icon.addFile(":/velmora/velmora-48.png");
