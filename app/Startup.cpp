@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -22,14 +23,42 @@ static void RegisterResources() { Q_INIT_RESOURCE(velmora); }
 
 namespace velmora {
 
-QString StartPath(const QStringList& arguments) {
-  QCommandLineParser parser;
+namespace {
+
+void NameApplication() {
+  QCoreApplication::setApplicationName("Velmora");
+  QCoreApplication::setApplicationVersion(VELMORA_VERSION);
+}
+
+void DefineOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription("Renames the MP3 files of a folder as a batch.");
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(
       "path", "The folder to open, or an MP3 file to open its folder with the file selected.",
       "[FOLDER | FILE.mp3]");
+}
+
+}  // namespace
+
+void AnswerWithoutWindow(int& argc, char** argv) {
+  if (std::none_of(argv + 1, argv + argc, [](const char* word) { return word[0] == '-'; })) {
+    return;
+  }
+  const QCoreApplication core(argc, argv);
+  NameApplication();
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  // The window system's own options are unknown here and make the parse fail: only the
+  // options asked for count.
+  parser.parse(QCoreApplication::arguments());
+  if (parser.isSet("version")) parser.showVersion();
+  if (parser.isSet("help")) parser.showHelp();
+}
+
+QString StartPath(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DefineOptions(parser);
   parser.process(arguments);
   const QStringList paths = parser.positionalArguments();
   if (paths.size() > 1) {
@@ -44,8 +73,7 @@ int RunVelmora(QApplication& application) {
   RegisterResources();
   DesktopPrompts prompts;
   try {
-    QApplication::setApplicationName("Velmora");
-    QApplication::setApplicationVersion(VELMORA_VERSION);
+    NameApplication();
     QGuiApplication::setDesktopFileName("org.velmora.Velmora");
     const QString startPath = StartPath(QCoreApplication::arguments());
     QIcon icon(":/velmora/velmora-256.png");

@@ -7,6 +7,12 @@ class QApplication;
 
 namespace velmora {
 
+// Answers --help and --version before the application is made: the text is printed to
+// standard output and the program ends without reaching the window system, so no display
+// is needed. Returns when the command line asks for neither. --help-all, which lists the
+// window system's options too, is left to StartPath.
+void AnswerWithoutWindow(int& argc, char** argv);
+
 // Reads the window program's command line. --help and --version print their text to
 // standard output and end the program, as does a wrong command line with its error on
 // standard error. Returns the folder or MP3 file named, made absolute against the current

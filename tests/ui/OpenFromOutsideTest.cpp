@@ -218,28 +218,34 @@ class OpenFromOutsideTest : public QObject {
   // The read-only folder field takes no drop of its own: the window gets it.
   void folderFieldLeavesDropsToTheWindow() { QVERIFY(!window_->edit1().acceptDrops()); }
 
-  // --help and --version answer on standard output and end the program without a window
-  // and without a display; a second path is refused.
+  // --help and --version answer on standard output and end the program before it reaches
+  // the window system: the X11 one with no display to connect to would abort it. A wrong
+  // command line reaches it and is refused there.
   void commandLineOptionsAnswerWithoutWindow_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[FOLDER | FILE.mp3]";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--version";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Velmora " VELMORA_VERSION "\n";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Velmora " VELMORA_VERSION "\n";
-    QTest::newRow("two paths") << QStringList{"a", "b"} << 1 << "";
-    QTest::newRow("unknown option") << QStringList{"--nonsense"} << 1 << "";
+    const QString version = "Velmora " VELMORA_VERSION "\n";
+    QTest::newRow("--help") << QStringList{"--help"} << "xcb" << 0 << "[FOLDER | FILE.mp3]";
+    QTest::newRow("-h") << QStringList{"-h"} << "xcb" << 0 << "--version";
+    QTest::newRow("--version") << QStringList{"--version"} << "xcb" << 0 << version;
+    QTest::newRow("-v") << QStringList{"-v"} << "xcb" << 0 << version;
+    QTest::newRow("after a window system option")
+        << QStringList{"-platform", "xcb", "--version"} << "xcb" << 0 << version;
+    QTest::newRow("two paths") << QStringList{"a", "b"} << "offscreen" << 1 << "";
+    QTest::newRow("unknown option") << QStringList{"--nonsense"} << "offscreen" << 1 << "";
   }
   void commandLineOptionsAnswerWithoutWindow() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QPA_PLATFORM", platform);
     program.setProcessEnvironment(environment);
     program.start(VELMORA_EXECUTABLE, arguments);
     QVERIFY(program.waitForFinished(10000));
