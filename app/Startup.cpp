@@ -1,9 +1,14 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "engine/FileTable.h"
@@ -18,12 +23,59 @@ static void RegisterResources() { Q_INIT_RESOURCE(velmora); }
 
 namespace velmora {
 
+namespace {
+
+void NameApplication() {
+  QCoreApplication::setApplicationName("Velmora");
+  QCoreApplication::setApplicationVersion(VELMORA_VERSION);
+}
+
+void DefineOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription("Renames the MP3 files of a folder as a batch.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(
+      "path", "The folder to open, or an MP3 file to open its folder with the file selected.",
+      "[FOLDER | FILE.mp3]");
+}
+
+}  // namespace
+
+void AnswerWithoutWindow(int& argc, char** argv) {
+  if (std::none_of(argv + 1, argv + argc, [](const char* word) { return word[0] == '-'; })) {
+    return;
+  }
+  const QCoreApplication core(argc, argv);
+  NameApplication();
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  // The window system's own options are unknown here and make the parse fail: only the
+  // options asked for count.
+  parser.parse(QCoreApplication::arguments());
+  if (parser.isSet("version")) parser.showVersion();
+  if (parser.isSet("help")) parser.showHelp();
+}
+
+QString StartPath(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  parser.process(arguments);
+  const QStringList paths = parser.positionalArguments();
+  if (paths.size() > 1) {
+    std::fputs("Only one folder or file can be opened.\n", stderr);
+    std::exit(1);
+  }
+  if (paths.isEmpty()) return QString();
+  return QDir::cleanPath(QDir::current().absoluteFilePath(paths.front()));
+}
+
 int RunVelmora(QApplication& application) {
   RegisterResources();
   DesktopPrompts prompts;
   try {
-    QApplication::setApplicationName("Velmora");
-    QGuiApplication::setDesktopFileName("velmora");
+    NameApplication();
+    QGuiApplication::setDesktopFileName("org.velmora.Velmora");
+    const QString startPath = StartPath(QCoreApplication::arguments());
     QIcon icon(":/velmora/velmora-256.png");
     icon.addFile(":/velmora/velmora-48.png");
     QApplication::setWindowIcon(icon);
@@ -40,6 +92,7 @@ int RunVelmora(QApplication& application) {
     TForm3 form3(table, &form1);
     form1.AttachDialogs(form2, form3);
     form1.show();
+    if (!startPath.isEmpty()) form1.OpenPath(startPath);
     return application.exec();
   } catch (const std::exception& failure) {
     prompts.ErrorBox(nullptr, QString::fromStdString(failure.what()));

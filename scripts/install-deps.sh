@@ -10,7 +10,7 @@ packages=(
   qt6-qpa-plugins libicu-dev libmpg123-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   xvfb xauth x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme
-  qt6-translations-l10n desktop-file-utils
+  qt6-translations-l10n desktop-file-utils appstream help2man
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 lame hyperfine
   "$@"
 )

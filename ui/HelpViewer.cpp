@@ -1,11 +1,19 @@
 #include "ui/HelpViewer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace velmora {
+
+QString HelpFilePath(const QString& programFolder) {
+  const QString beside = programFolder + "/help.HLP";
+  const QString installed =
+      QDir::cleanPath(programFolder + "/" VELMORA_INSTALLED_HELP_FOLDER "/help.HLP");
+  return !QFileInfo(beside).isFile() && QFileInfo(installed).isFile() ? installed : beside;
+}
 
 HelpViewer::HelpViewer(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName("HelpViewer");

@@ -6,6 +6,11 @@ class QTextBrowser;
 
 namespace velmora {
 
+// The help file of the program whose executable lies in `programFolder`: the one beside it,
+// as in a build tree, else the installed one in the data folder beside the program's
+// folder. When neither is there, the one beside it, which the viewer reports missing.
+QString HelpFilePath(const QString& programFolder);
+
 // The program's help viewer: shows the HTML help file, or says in its window that the
 // file was not found.
 class HelpViewer : public QDialog {

@@ -4,13 +4,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <optional>
 
 #include "engine/Apply.h"
 #include "engine/Clear.h"
@@ -51,6 +57,25 @@ std::int64_t SteadyMs() {
 
 bool IsFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
+// A regular file, or a link to one, that the scan would list: its extension, the text after
+// the last "." or the whole name, reads "mp3" in any letter case.
+bool IsMp3File(const QString& path) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.isFile()) return false;
+  const QString name = info.fileName();
+  return name.mid(name.lastIndexOf(u'.') + 1).compare(u"mp3", Qt::CaseInsensitive) == 0;
+}
+
+// What a file manager dropped, if the window opens it: one local folder or one MP3 file.
+std::optional<QString> DroppedPath(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = QDir::cleanPath(urls.front().toLocalFile());
+  if (!IsFolder(path) && !IsMp3File(path)) return std::nullopt;
+  return path;
+}
+
 // Runs its action when the scope ends, however it ends.
 class AtScopeEnd {
  public:
@@ -84,6 +109,9 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
   BuildMenu();
   BuildToolBar();
   BuildPages();
+  // Drops land on the window, also over the read-only folder field.
+  setAcceptDrops(true);
+  filesPage_->folderEdit().setAcceptDrops(false);
   statusLine_ = statusBar();
   statusLine_->setObjectName(Names::statusLine);
   statusLine_->setMinimumHeight(kStatusLineHeight);
@@ -230,6 +258,19 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 QMenu* TForm1::createPopupMenu() { return nullptr; }
 
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedPath(event->mimeData())) event->acceptProposedAction();
+}
+
+// The folder is opened once the drop is over, so that the file manager is not held up by the
+// scan or by a warning box.
+void TForm1::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = DroppedPath(event->mimeData());
+  if (!path) return;
+  event->acceptProposedAction();
+  QTimer::singleShot(0, this, [this, folderOrFile = *path] { OpenPath(folderOrFile); });
+}
+
 void TForm1::SelectDirExecute() {
   Run([this] { SelectDir(); });
 }
@@ -311,7 +352,11 @@ void TForm1::SelectDir() {
     chosen = prompts_.ChooseFolder(*this, preselected);
   }
   if (!chosen) return;
-  chosenFolder_ = *chosen;
+  OpenFolder(*chosen);
+}
+
+void TForm1::OpenFolder(const QString& folder) {
+  chosenFolder_ = folder;
   int notEntered = 0;
   {
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -332,6 +377,29 @@ void TForm1::SelectDir() {
   }
 }
 
+void TForm1::OpenFile(const QString& file) {
+  const QFileInfo info(file);
+  OpenFolder(info.absolutePath());
+  const std::string path = table_.folderPrefix() + info.fileName().toUtf8().toStdString();
+  for (int k = 0; k < table_.pathListCount(); ++k) {
+    if (table_.pathListEntry(k) == path) {
+      filesPage_->grid().SetRow(FileTable::RowOfEntry(k));
+      pathList_->SetSelection(k);
+      return;
+    }
+  }
+}
+
+void TForm1::OpenPath(const QString& path) {
+  Run([this, &path] {
+    if (IsMp3File(path)) {
+      OpenFile(path);
+    } else {
+      OpenFolder(path);
+    }
+  });
+}
+
 void TForm1::Search() { velmora::Search(table_, *this); }
 
 void TForm1::Clear() { velmora::Clear(table_, *this); }
@@ -344,7 +412,7 @@ void TForm1::Apply() {
 }
 
 void TForm1::Help() {
-  const QString helpFile = QCoreApplication::applicationDirPath() + "/help.HLP";
+  const QString helpFile = HelpFilePath(QCoreApplication::applicationDirPath());
   if (!helpViewer_) helpViewer_ = new HelpViewer(this);
   helpViewer_->ShowContents(QDir::toNativeSeparators(helpFile));
 }

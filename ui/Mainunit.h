@@ -43,6 +43,11 @@ class TForm1 : public QMainWindow, public Reporter {
   const QString& chosenFolder() const { return chosenFolder_; }
   MainToolBar& toolBar() { return *toolBar_; }
 
+  // Opens a folder as the folder choice does once the picker returned it; an MP3 file
+  // opens its folder and then makes the file's row current and its list entry selected.
+  // A path that cannot be entered gets the folder choice's warning box.
+  void OpenPath(const QString& path);
+
   void status(const std::string& text) override;
   void warningBox(const std::string& text) override;
   void errorBox(const std::string& text) override;
@@ -72,6 +77,8 @@ class TForm1 : public QMainWindow, public Reporter {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   QMenu* createPopupMenu() override;
 
  private:
@@ -84,6 +91,8 @@ class TForm1 : public QMainWindow, public Reporter {
   void ConnectCommands();
 
   void SelectDir();
+  void OpenFolder(const QString& folder);
+  void OpenFile(const QString& file);
   void Search();
   void Clear();
   void PreviewRename();

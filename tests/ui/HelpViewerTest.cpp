@@ -79,6 +79,29 @@ class HelpViewerTest : public QObject {
     QCOMPARE(fixture_->browser()->toPlainText(), QString("Справка\nКлавиша F1 открывает справку."));
   }
 
+  // A build tree has the help file beside the executable, an installed tree in its data
+  // folder; the path is found from the executable's folder, so a moved tree still finds it.
+  void HelpFileIsFoundBesideOrInstalled_data() {
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("build tree") << true << false << "bin/help.HLP";
+    QTest::newRow("installed tree") << false << true << "share/velmora/help.HLP";
+    QTest::newRow("both: the one beside") << true << true << "bin/help.HLP";
+    QTest::newRow("none: the one beside") << false << false << "bin/help.HLP";
+  }
+  void HelpFileIsFoundBesideOrInstalled() {
+    QFETCH(bool, beside);
+    QFETCH(bool, installed);
+    QFETCH(QString, found);
+    const QDir root(fixture_->folder.path());
+    QVERIFY(root.mkpath("bin") && root.mkpath("share/velmora"));
+    if (beside) fixture_->WriteFile("bin/help.HLP", kSmallHelp);
+    if (installed) fixture_->WriteFile("share/velmora/help.HLP", kSmallHelp);
+
+    QCOMPARE(HelpFilePath(root.filePath("bin")), root.filePath(found));
+  }
+
   // The program's own help file, copied beside the executables, describes every command
   // with its shortcut.
   void ProgramHelpDescribesCommands_data() {
