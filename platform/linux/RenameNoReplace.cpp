@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <string>
@@ -137,6 +138,27 @@ RenameResult RenameRelative(int folder, const std::string& from, const std::stri
   return {false, move.error, std::move(move.stranded)};
 }
 
+// Opens a folder by its path, also one longer than the kernel takes in one call: then it is
+// walked to one component at a time. Returns the descriptor or -1.
+int OpenFolder(const std::string& path) {
+  constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  const int folder = open(path.c_str(), kFlags);
+  if (folder >= 0 || errno != ENAMETOOLONG || path.empty() || path.front() != '/') return folder;
+  int current = open("/", kFlags);
+  std::string::size_type start = 1;
+  while (current >= 0 && start < path.size()) {
+    std::string::size_type end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) {
+      const int next = openat(current, path.substr(start, end - start).c_str(), kFlags);
+      close(current);
+      current = next;
+    }
+    start = end + 1;
+  }
+  return current;
+}
+
 }  // namespace
 
 RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
@@ -146,20 +168,22 @@ RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
 // Renaming a bare name relative to the folder spares the kernel a walk of the folder's whole
 // path for every file.
 FolderRenamer::FolderRenamer(std::string folderPrefix)
-    : folderPrefix_(std::move(folderPrefix)),
-      folder_(open(folderPrefix_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    : folderPrefix_(std::move(folderPrefix)), folder_(OpenFolder(folderPrefix_)) {}
 
 FolderRenamer::~FolderRenamer() {
   if (folder_ >= 0) close(folder_);
 }
 
 RenameResult FolderRenamer::Rename(const std::string& sourcePath, const std::string& newName) {
-  // A new name starting with "/" still lies under the folder: only the full path keeps it
-  // there.
-  if (folder_ >= 0 && !newName.empty() && newName.front() != '/' &&
-      IsBareNameInFolder(sourcePath)) {
+  if (folder_ >= 0 && IsBareNameInFolder(sourcePath)) {
     sourceName_.assign(sourcePath, folderPrefix_.size());
-    return RenameRelative(folder_, sourceName_, newName);
+    // A new name starting with "/" still lies under the folder, as the prefix and the name
+    // put together say.
+    const std::string::size_type relative =
+        std::min(newName.find_first_not_of('/'), newName.size());
+    target_.assign(newName, relative);
+    if (target_.empty()) target_ = ".";
+    return RenameRelative(folder_, sourceName_, target_);
   }
   target_.assign(folderPrefix_).append(newName);
   return RenameNoReplace(sourcePath, target_);

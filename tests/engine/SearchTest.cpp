@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Apply.h"
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
 #include "engine/Text.h"
@@ -341,6 +342,22 @@ TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsListed) {
   EXPECT_THAT(SourceNames(), ElementsAre("song.mp3"));
   ASSERT_EQ(table_.pathListCount(), 1);
   EXPECT_EQ(table_.pathListEntry(0), table_.folderPrefix() + "song.mp3");
+}
+
+TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsRenamedInLikeAnyOther) {
+  const DeepFolder deep(25);
+  ASSERT_EQ(deep.levels(), 25);
+  WriteFile("song.mp3", "S");
+  Scan();
+  table_.setCell(kNewNameColumn, 1, U"Song.mp3");
+
+  const ApplyReport report = RenameListedRows(table_, reporter_);
+
+  EXPECT_EQ(table_.cell(kOutcomeColumn, 1), U"1");
+  EXPECT_FALSE(report.failure);
+  EXPECT_EQ(ReadFile("Song.mp3"), "S");
+  EXPECT_NE(access("song.mp3", F_OK), 0);
+  unlink("Song.mp3");
 }
 
 TEST_F(SearchTest, AFolderRemovedWhileCurrentListsNothingAndIsNoFailure) {
