@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <string>
 #include <variant>
 
@@ -10,6 +11,7 @@
 #include "app/CliOptions.h"
 #include "app/CliReporter.h"
 #include "engine/Apply.h"
+#include "engine/EngineError.h"
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
@@ -45,6 +47,8 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
     } else {
       list(false);
     }
+  } catch (const std::bad_alloc&) {
+    reporter.errorBox(kOutOfMemoryText);
   } catch (const std::exception& error) {
     reporter.errorBox(error.what());
   }

@@ -95,6 +95,13 @@ void FileTable::setCell(int column, int row, Text text) {
   CellChanged(column, row);
 }
 
+Text FileTable::TakeCell(int column, int row) {
+  if (row < 0 || row >= writtenRowCount()) return {};
+  Text taken = std::move(rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+  CellChanged(column, row);
+  return taken;
+}
+
 void FileTable::setRowCount(int count) {
   const int previous = rowCount_;
   if (count > previous) {

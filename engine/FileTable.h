@@ -82,6 +82,8 @@ class FileTable {
   // written reads as empty.
   const Text& cell(int column, int row) const;
   void setCell(int column, int row, Text text);
+  // Moves the cell's text out, leaving the cell empty.
+  Text TakeCell(int column, int row);
   // The highest row any cell was ever written in, plus one.
   int writtenRowCount() const { return static_cast<int>(rows_.size()); }
 

@@ -1,6 +1,8 @@
 #include "engine/PreviewRename.h"
 
+#include <new>
 #include <utility>
+#include <vector>
 
 #include "engine/EngineError.h"
 #include "engine/NewNamePipeline.h"
@@ -8,7 +10,8 @@
 namespace velmora {
 namespace {
 
-void WriteNewName(FileTable& table, int row, const RenamingRules& rules) {
+// `previous` is what the row's new-name cell held before the run.
+void WriteNewName(FileTable& table, int row, const RenamingRules& rules, const Text& previous) {
   Text sourceName = table.cell(kSourceColumn, row);
   if (!rules.useErase) {
     table.setCell(kNewNameColumn, row, BuildNewName(std::move(sourceName), rules));
@@ -16,7 +19,7 @@ void WriteNewName(FileTable& table, int row, const RenamingRules& rules) {
   }
   // The erase step writes the cell as it goes: a failing end count leaves the name as it
   // stood after the start erasure, a failing start count leaves the cell as it was.
-  Text newNameCell = table.cell(kNewNameColumn, row);
+  Text newNameCell = previous;
   try {
     table.setCell(kNewNameColumn, row, BuildNewName(std::move(sourceName), rules, &newNameCell));
   } catch (const EngineError&) {
@@ -32,7 +35,21 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
   const int listedRows = table.pathListCount();
   {
     const FileTable::CellBatch batch(table);
-    for (int row = 1; row <= listedRows; ++row) WriteNewName(table, row, rules);
+    // The new names as they stood, moved out of their cells as each row is done, so that they
+    // can be given back when memory runs out on the way.
+    std::vector<Text> previous;
+    previous.reserve(static_cast<std::size_t>(listedRows));
+    try {
+      for (int row = 1; row <= listedRows; ++row) {
+        previous.push_back(table.TakeCell(kNewNameColumn, row));
+        WriteNewName(table, row, rules, previous.back());
+      }
+    } catch (const std::bad_alloc&) {
+      for (std::size_t k = 0; k < previous.size(); ++k) {
+        table.setCell(kNewNameColumn, static_cast<int>(k) + 1, std::move(previous[k]));
+      }
+      throw;
+    }
   }
   reporter.status("Обработка завершена");
 }

@@ -16,10 +16,12 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <new>
 #include <optional>
 
 #include "engine/Apply.h"
 #include "engine/Clear.h"
+#include "engine/EngineError.h"
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
@@ -224,6 +226,8 @@ void TForm1::ConnectCommands() {
 void TForm1::Run(const std::function<void()>& command) {
   try {
     command();
+  } catch (const std::bad_alloc&) {
+    errorBox(kOutOfMemoryText);
   } catch (const std::exception& failure) {
     errorBox(failure.what());
   } catch (...) {

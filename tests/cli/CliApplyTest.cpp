@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/cli/CliProcess.h"
+#include "tests/support/AddressSpaceLimit.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora::test {
@@ -167,6 +168,29 @@ INSTANTIATE_TEST_SUITE_P(
            InvalidCountCase{{"--erase-start", "3", "--erase-end", "7 "},
                             "'7 ' is not a valid integer value."},
            InvalidCountCase{{"--erase-end", ""}, "'' is not a valid integer value."}));
+
+// Each of a thousand names grows by 100 000 characters, more than the process may map: the
+// tool says so in words, writes no listing and renames nothing.
+TEST(CliApply, MemoryRunningOutIsToldInWordsAndRenamesNothing) {
+  if (!kAddressSpaceCanBeLimited)
+    GTEST_SKIP() << "AddressSanitizer reserves too much address space";
+  const ScratchFolder folder;
+  std::vector<std::string> names;
+  for (int k = 1000; k < 2000; ++k) names.push_back("a" + std::to_string(k) + ".mp3");
+  for (const std::string& name : names) folder.CreateFile(name);
+
+  const CliOutcome outcome =
+      RunProgram("/usr/bin/prlimit",
+                 {"--as=" + std::to_string(200 << 20), VELMORA_CLI_PATH, "--replace", "a",
+                  std::string(100000, 'x'), "--apply", "."},
+                 folder.path());
+
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.standardOutput, "");
+  EXPECT_NE(outcome.standardError.find("Недостаточно памяти для обработки.\n"), std::string::npos)
+      << outcome.standardError;
+  EXPECT_EQ(folder.Names(), names);
+}
 
 }  // namespace
 }  // namespace velmora::test

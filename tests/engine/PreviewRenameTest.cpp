@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/EngineError.h"
 #include "engine/FileTable.h"
 #include "engine/Text.h"
+#include "tests/support/AddressSpaceLimit.h"
 #include "tests/support/RecordingReporter.h"
 
 namespace velmora {
@@ -136,6 +138,39 @@ TEST_P(PreviewWithInvalidCount, StopsInRowOneAndPassesTheErrorOn) {
   EXPECT_THAT(reporter_.statuses, ElementsAre(kStarted));
   EXPECT_TRUE(reporter_.errors.empty());
 }
+
+// Memory runs out in the third row, whose name the rule makes grow by megabytes a pass: the
+// rows done so far get their new names back, with the rules erasing or not, and the rest are
+// left alone.
+class PreviewOutOfMemory : public PreviewRenameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PreviewOutOfMemory, LeavesEveryNewNameAsItWas) {
+  if (!kAddressSpaceCanBeLimited)
+    GTEST_SKIP() << "AddressSanitizer reserves too much address space";
+  List({"one.mp3", "two.mp3", "a_b.mp3", "four.mp3"});
+  for (int row = 1; row <= 4; ++row) SetNewName(row, "hand" + std::to_string(row) + ".mp3");
+  rules_.useReplace = true;
+  rules_.replaceWith = Text(1 << 20, U'_');
+  rules_.useErase = GetParam();
+  bool outOfMemory = false;
+  {
+    const AddressSpaceLimit limit(64 << 20);
+    ASSERT_TRUE(limit.set());
+    try {
+      Preview();
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;
+    }
+  }
+  EXPECT_TRUE(outOfMemory);
+  EXPECT_EQ(NewName(1), "hand1.mp3");
+  EXPECT_EQ(NewName(2), "hand2.mp3");
+  EXPECT_EQ(NewName(3), "hand3.mp3");
+  EXPECT_EQ(NewName(4), "hand4.mp3");
+  EXPECT_THAT(reporter_.statuses, ElementsAre(kStarted));
+}
+
+INSTANTIATE_TEST_SUITE_P(EraseOnAndOff, PreviewOutOfMemory, Values(false, true));
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, PreviewWithInvalidCount,

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/Search.h"
+#include "tests/support/AddressSpaceLimit.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/ui/MainWindowHarness.h"
 #include "ui/HelpViewer.h"
@@ -130,6 +131,24 @@ class MainWindowTest : public QObject {
     QTest::keyClick(&window_->form1, Qt::Key_F5);
     QCOMPARE(window_->Column(1, 1), Texts({"ng.mp3"}));
     QCOMPARE(window_->prompts.errors.size(), std::size_t(1));
+  }
+
+  void memoryRunningOutIsToldInWordsAndChangesNoName() {
+    if (!velmora::kAddressSpaceCanBeLimited) {
+      QSKIP("AddressSanitizer reserves too much address space");
+    }
+    Mp3Folder folder({"a_b.mp3", "c_d.mp3"});
+    window_->ChooseFolder(folder.qpath());
+    window_->edit(SettingsNames::replaceWithEdit).setText(QString(1 << 20, u'_'));
+    QCheckBox& useReplace = window_->checkBox(SettingsNames::useReplaceBox);
+    {
+      const velmora::AddressSpaceLimit limit(64 << 20);
+      QVERIFY(limit.set());
+      QTest::mouseClick(&useReplace, Qt::LeftButton, {}, QPoint(6, useReplace.height() / 2));
+    }
+    QCOMPARE(window_->prompts.errors, Texts({"Недостаточно памяти для обработки"}));
+    QCOMPARE(window_->Column(1, 2), Texts({"", ""}));
+    QCOMPARE(folder.Names(), std::vector<std::string>({"a_b.mp3", "c_d.mp3"}));
   }
 
   void folderChoiceShowsTheBusyCursorWhileItReads() {
