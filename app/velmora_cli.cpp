@@ -41,9 +41,11 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
     PreviewRename(table, options.rules, reporter);
     if (options.apply) {
       // The rescan empties the marks: they are listed while they stand.
-      renameRefused = RenameListedRows(table, reporter).AnyRenameRefused();
+      const ApplyReport report = RenameListedRows(table, reporter);
+      renameRefused = report.AnyRenameRefused();
       list(true);
       Rescan(table, reporter);
+      TellStrandedFiles(report, reporter);
     } else {
       list(false);
     }

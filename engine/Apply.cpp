@@ -11,8 +11,8 @@ namespace velmora {
 namespace {
 
 // Fills the report's rows; returns the failure that ended the renames early, if any.
-std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter,
-                                       std::vector<RowRename>& renamed) {
+std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, ApplyReport& report) {
+  std::vector<RowRename>& renamed = report.rows;
   int slot = 0;
   try {
     reporter.status("Переименование... Пожалуйста подождите.");
@@ -28,6 +28,9 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter,
       ToUtf8(newName, newNameBytes);
       platform::RenameResult result = renamer.Rename(table.pathSlot(slot), newNameBytes);
       table.setCell(kOutcomeColumn, row, result.renamed ? U"1" : U"+");
+      if (!result.strandedPath.empty()) {
+        report.stranded.push_back({table.pathSlot(slot), result.strandedPath});
+      }
       renamed.push_back({row, std::move(result)});
     }
   } catch (...) {
@@ -51,9 +54,21 @@ bool ApplyReport::AnyRenameRefused() const {
 
 ApplyReport RenameListedRows(FileTable& table, Reporter& reporter) {
   ApplyReport report;
-  report.failure = RenameRows(table, reporter, report.rows);
+  report.failure = RenameRows(table, reporter, report);
   if (report.failure) reporter.warningBox(FailureText(table, *report.failure));
   return report;
+}
+
+void TellStrandedFiles(const ApplyReport& report, Reporter& reporter) {
+  if (report.stranded.empty()) return;
+  std::string text;
+  for (const StrandedFile& file : report.stranded) {
+    if (!text.empty()) text += '\n';
+    text += "Файл «" + ToUtf8(DecodePath(file.sourcePath)) +
+            "» не удалось ни переименовать, ни вернуть под прежнее имя. Теперь он называется «" +
+            ToUtf8(DecodePath(file.strandedPath)) + "».";
+  }
+  reporter.warningBox(text);
 }
 
 }  // namespace velmora

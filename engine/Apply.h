@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/FileTable.h"
@@ -21,10 +22,17 @@ struct ApplyFailure {
   int errorCode = 0;
 };
 
+// A file that could neither take its new name nor get its old one back.
+struct StrandedFile {
+  std::string sourcePath;
+  std::string strandedPath;
+};
+
 struct ApplyReport {
   // The rows that held a new name, in the order they were handled.
   std::vector<RowRename> rows;
   std::optional<ApplyFailure> failure;
+  std::vector<StrandedFile> stranded;
 
   bool AnyRenameRefused() const;
 };
@@ -33,5 +41,9 @@ struct ApplyReport {
 // An error that stops the renames is shown in the warning box before this returns. The
 // table then still shows the marks: Rescan reads the folder again.
 ApplyReport RenameListedRows(FileTable& table, Reporter& reporter);
+
+// Names each stranded file and where it now is in the warning box; shows nothing when the
+// report has none. Front ends call it once the folder has been read again.
+void TellStrandedFiles(const ApplyReport& report, Reporter& reporter);
 
 }  // namespace velmora

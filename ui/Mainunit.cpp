@@ -411,8 +411,9 @@ void TForm1::Clear() { velmora::Clear(table_, *this); }
 void TForm1::PreviewRename() { velmora::PreviewRename(table_, settingsPage_->rules(), *this); }
 
 void TForm1::Apply() {
-  RenameListedRows(table_, *this);
+  const ApplyReport report = RenameListedRows(table_, *this);
   Rescan(table_, *this);
+  TellStrandedFiles(report, *this);
 }
 
 void TForm1::Help() {

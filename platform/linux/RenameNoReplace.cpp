@@ -183,7 +183,9 @@ RenameResult FolderRenamer::Rename(const std::string& sourcePath, const std::str
         std::min(newName.find_first_not_of('/'), newName.size());
     target_.assign(newName, relative);
     if (target_.empty()) target_ = ".";
-    return RenameRelative(folder_, sourceName_, target_);
+    RenameResult result = RenameRelative(folder_, sourceName_, target_);
+    if (!result.strandedPath.empty()) result.strandedPath.insert(0, folderPrefix_);
+    return result;
   }
   target_.assign(folderPrefix_).append(newName);
   return RenameNoReplace(sourcePath, target_);

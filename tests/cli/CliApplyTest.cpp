@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -190,6 +192,41 @@ TEST(CliApply, MemoryRunningOutIsToldInWordsAndRenamesNothing) {
   EXPECT_NE(outcome.standardError.find("Недостаточно памяти для обработки.\n"), std::string::npos)
       << outcome.standardError;
   EXPECT_EQ(folder.Names(), names);
+}
+
+// Another program takes both names while the file is under the tool's own name, on a file
+// system without the no-replace flag (the preloaded library makes it so): the tool says where
+// the file is on standard error and fails.
+TEST(CliApply, AFileLeftUnderItsTemporaryNameIsToldAndFails) {
+  const ScratchFolder folder;
+  folder.CreateFile("a.mp3", "A");
+  setenv("LD_PRELOAD", VELMORA_RACE_PRELOAD, 1);
+  setenv("VELMORA_RACE_BEFORE", "1", 1);
+  setenv("VELMORA_RACE_TAKE", "a.mp3:xa.mp3", 1);
+  const char* sanitizerOptions = getenv("ASAN_OPTIONS");
+  const std::string previousOptions = sanitizerOptions ? sanitizerOptions : "";
+  // The preloaded library comes before the sanitizer's runtime.
+  setenv("ASAN_OPTIONS", (previousOptions + ":verify_asan_link_order=0").c_str(), 1);
+  const CliOutcome outcome = RunCli({"--prefix", "x", "--apply", "."}, folder.path());
+  unsetenv("LD_PRELOAD");
+  unsetenv("VELMORA_RACE_BEFORE");
+  unsetenv("VELMORA_RACE_TAKE");
+  setenv("ASAN_OPTIONS", previousOptions.c_str(), 1);
+
+  std::string ours;
+  for (const std::string& name : folder.Names()) {
+    if (name.rfind("velmora-rename-", 0) == 0) ours = name;
+  }
+  ASSERT_NE(ours, "") << outcome.standardError;
+  EXPECT_EQ(folder.ReadFile(ours), "A");
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.standardOutput, "a.mp3\txa.mp3\t+\n");
+  EXPECT_NE(outcome.standardError.find("Файл «" + folder.pathOf("a.mp3") +
+                                       "» не удалось ни переименовать, ни вернуть под прежнее "
+                                       "имя. Теперь он называется «" +
+                                       folder.pathOf(ours) + "».\n"),
+            std::string::npos)
+      << outcome.standardError;
 }
 
 }  // namespace

@@ -1,11 +1,6 @@
 // Another program changes the folder between the steps of a rename that goes through our
 // own name (on a file system without the no-replace flag): nothing is ever lost, and the
-// result tells where the file is. The races are injected by wrapping the system calls the
-// rename makes, since none can be produced on demand otherwise; this executable holds the
-// wrappers alone.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <stdio.h>
+// result tells where the file is.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,64 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Apply.h"
+#include "engine/FileTable.h"
+#include "engine/Rescan.h"
 #include "platform/RenameNoReplace.h"
+#include "tests/support/RaceInjection.h"
+#include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
-
-namespace {
-
-// Whether the wrapped calls are watched, how many were made, and what runs before the call
-// with the index `injectBefore`.
-bool armed = false;
-int calls = 0;
-int injectBefore = -1;
-std::function<void()> injection;
-
-void BeforeCall() {
-  if (!armed) return;
-  if (calls++ == injectBefore && injection) {
-    armed = false;
-    injection();
-    armed = true;
-  }
-}
-
-template <typename Function>
-Function Real(const char* name) {
-  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
-}  // namespace
-
-extern "C" {
-
-// The folder's file system lacks the no-replace flag.
-int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
-  if (armed && (flags & RENAME_NOREPLACE) != 0) {
-    errno = EINVAL;
-    return -1;
-  }
-  using Call = int (*)(int, const char*, int, const char*, unsigned);
-  return Real<Call>("renameat2")(fromFolder, from, toFolder, to, flags);
-}
-
-int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
-  BeforeCall();
-  using Call = int (*)(int, const char*, int, const char*);
-  return Real<Call>("renameat")(fromFolder, from, toFolder, to);
-}
-
-int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
-  BeforeCall();
-  using Call = int (*)(int, const char*, int, const char*, int);
-  return Real<Call>("linkat")(fromFolder, from, toFolder, to, flags);
-}
-
-int unlinkat(int folder, const char* name, int flags) {
-  BeforeCall();
-  using Call = int (*)(int, const char*, int);
-  return Real<Call>("unlinkat")(folder, name, flags);
-}
-}
 
 namespace velmora {
 namespace {
@@ -132,18 +76,16 @@ TEST_P(RenameRaceTest, NothingIsLostAndTheResultTellsWhereTheFileIs) {
   // The file that moves is the one under the old name when the first call runs.
   const std::string moved = c.beforeCall == 0 && c.race != Race::kTargetTaken ? "NEW" : "A";
   std::vector<std::string> expected;
-  injection = [&] {
+  const auto injection = [&] {
     if (c.race != Race::kTargetTaken) Save("a.mp3", "NEW");
     if (c.race != Race::kOldNameSaved && !std::filesystem::exists(folder_.pathOf("b.mp3"))) {
       Save("b.mp3", "OTHER");
     }
     expected = Contents(folder_);
   };
-  calls = 0;
-  injectBefore = c.beforeCall;
-  armed = true;
+  race::Arm(c.beforeCall, injection);
   const RenameResult result = RenameNoReplace(folder_.pathOf("a.mp3"), folder_.pathOf("b.mp3"));
-  armed = false;
+  race::Disarm();
   if (expected.empty()) expected = Contents(folder_);
 
   EXPECT_THAT(Contents(folder_), UnorderedElementsAreArray(expected));
@@ -172,14 +114,42 @@ INSTANTIATE_TEST_SUITE_P(RenameFile, RenameRaceTest, ::testing::ValuesIn(EveryRa
 TEST(RenameRaceTest, WithNothingInTheWayTheFileIsRenamedAndOurNameIsGone) {
   ScratchFolder folder;
   folder.CreateFile("a.mp3", "A");
-  calls = 0;
-  injectBefore = -1;
-  armed = true;
+  race::Arm();
   const RenameResult result = RenameNoReplace(folder.pathOf("a.mp3"), folder.pathOf("b.mp3"));
-  armed = false;
+  race::Disarm();
   EXPECT_TRUE(result.renamed);
-  EXPECT_EQ(calls, 3);  // the move to our name, the new link, the unlink of our name
+  EXPECT_EQ(race::CallsMade(), 3);  // the move to our name, the new link, the unlink of our name
   EXPECT_THAT(folder.Names(), ::testing::ElementsAre("b.mp3"));
+}
+
+// Both names are taken while the file is under ours: it stays there, and once the folder has
+// been read again the warning box says where it is.
+TEST(RenameRaceTest, AFileLeftUnderOurNameIsToldAfterTheRun) {
+  const CurrentScratchFolder folder;
+  folder.CreateFile("a.mp3", "A");
+  FileTable table;
+  RecordingReporter reporter;
+  Rescan(table, reporter);
+  table.setCell(kNewNameColumn, 1, U"b.mp3");
+  race::Arm(1, [&] {
+    folder.CreateFile("a.mp3", "NEW");
+    folder.CreateFile("b.mp3", "OTHER");
+  });
+  const ApplyReport report = RenameListedRows(table, reporter);
+  race::Disarm();
+  Rescan(table, reporter);
+  TellStrandedFiles(report, reporter);
+
+  const std::string ours = "velmora-rename-" + std::to_string(getpid()) + "-100-a.mp3";
+  EXPECT_EQ(folder.ReadFile(ours), "A");
+  EXPECT_EQ(reporter.warnings,
+            std::vector<std::string>({"Файл «" + folder.pathOf("a.mp3") +
+                                      "» не удалось ни переименовать, ни вернуть под прежнее "
+                                      "имя. Теперь он называется «" +
+                                      folder.pathOf(ours) + "»."}));
+  EXPECT_EQ(reporter.events.back(), "warning:" + reporter.warnings.back());
+  EXPECT_TRUE(report.AnyRenameRefused());
+  EXPECT_EQ(table.pathListCount(), 3);
 }
 
 }  // namespace
