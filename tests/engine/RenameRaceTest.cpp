@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/Rescan.h"
 #include "platform/RenameNoReplace.h"
 #include "tests/support/RaceInjection.h"
+#include "tests/support/RandomApplyTrials.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -150,6 +152,20 @@ TEST(RenameRaceTest, AFileLeftUnderOurNameIsToldAfterTheRun) {
   EXPECT_EQ(reporter.events.back(), "warning:" + reporter.warnings.back());
   EXPECT_TRUE(report.AnyRenameRefused());
   EXPECT_EQ(table.pathListCount(), 3);
+}
+
+// The random trials of the rename engine on a file system without the no-replace flag, where
+// every rename goes through a name of our own.
+TEST(RenameRaceTest, RandomFoldersWithoutTheNoReplaceFlagLoseNothing) {
+  std::vector<std::string> failures;
+  race::Arm();
+  const TrialTotals totals = RunRandomApplyTrials(150, ScratchRoot::kMemory, 1224, failures);
+  race::Disarm();
+  std::cout << "trials " << totals.trials << ", files " << totals.files << ", renamed "
+            << totals.renamed << ", refused " << totals.refused << ", lost " << totals.lost << "\n";
+  EXPECT_THAT(failures, ::testing::IsEmpty());
+  EXPECT_EQ(totals.lost, 0);
+  EXPECT_GT(totals.renamed, 0);
 }
 
 }  // namespace
