@@ -12,23 +12,12 @@ namespace {
 // The listing goes out in pieces of about this size, through one buffer.
 constexpr std::size_t kOutputChunk = 64 * 1024;
 
-// A character that stands for itself in a field: printable ASCII other than "\".
-bool IsPlain(char32_t c) { return c - 0x20 < 0x60 && c != U'\\'; }
-
-// Most names are plain ASCII: those are copied straight into the output, one byte a
-// character, without the conversion buffer.
-void AppendField(std::string& out, const Text& text, std::string& utf8) {
-  const std::size_t start = out.size();
-  out.resize(start + text.size());
-  char* next = out.data() + start;
-  for (char32_t c : text) {
-    if (!IsPlain(c)) break;
-    *next++ = static_cast<char>(c);
+// A field's UTF-8 text with its escapes.
+void AppendField(std::string& out, const std::string& utf8) {
+  if (utf8.find_first_of("\\\t\n\r") == std::string::npos) {
+    out += utf8;
+    return;
   }
-  if (next == out.data() + out.size()) return;
-  // Written again from the start, this time with escapes.
-  out.resize(start);
-  ToUtf8(text, utf8);
   for (char byte : utf8) {
     switch (byte) {
       case '\\':
@@ -54,15 +43,14 @@ void AppendField(std::string& out, const Text& text, std::string& utf8) {
 int WriteListing(int output, const FileTable& table, bool withOutcome) {
   std::string out;
   out.reserve(2 * kOutputChunk);
-  std::string utf8;
   const int rows = table.pathListCount();
   for (int row = 1; row <= rows; ++row) {
-    AppendField(out, table.cell(kSourceColumn, row), utf8);
+    AppendField(out, table.cell(kSourceColumn, row));
     out += '\t';
-    AppendField(out, table.cell(kNewNameColumn, row), utf8);
+    AppendField(out, table.cell(kNewNameColumn, row));
     if (withOutcome) {
       out += '\t';
-      AppendField(out, table.cell(kOutcomeColumn, row), utf8);
+      AppendField(out, table.cell(kOutcomeColumn, row));
     }
     out += '\n';
     if (out.size() >= kOutputChunk) {

@@ -66,7 +66,7 @@ void RunFor(std::chrono::milliseconds time) {
 struct Player {
   Player(MediaDevice& device, const std::string& path)
       : controller(device, table, panel, progress, reporter) {
-    table.AddListedFile(path, DecodePath(path));
+    table.AddListedFile(path, ToUtf8(DecodePath(path)));
     table.setPathListSelection(0);
   }
   FileTable table;

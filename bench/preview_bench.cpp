@@ -17,7 +17,7 @@ void ListFiles(FileTable& table) {
   for (int k = 1; k <= kMaxListedFiles; ++k) {
     char name[64];
     std::snprintf(name, sizeof name, "Artist_Name - Track_%04d.mp3", k);
-    table.AddListedFile(std::string("/music/") + name, FromUtf8(name));
+    table.AddListedFile(std::string("/music/") + name, name);
   }
 }
 

@@ -18,16 +18,14 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
     reporter.status("Переименование... Пожалуйста подождите.");
     renamed.reserve(static_cast<std::size_t>(table.pathListCount()) + 1);
     platform::FolderRenamer renamer(table.folderPrefix());
-    std::string newNameBytes;
     const FileTable::CellBatch batch(table);
     // The row after the list is walked too; it is normally empty.
     for (; slot <= table.pathListCount(); ++slot) {
       const int row = slot + 1;
-      const Text& newName = table.cell(kNewNameColumn, row);
+      const std::string& newName = table.cell(kNewNameColumn, row);
       if (newName.empty()) continue;
-      ToUtf8(newName, newNameBytes);
-      platform::RenameResult result = renamer.Rename(table.pathSlot(slot), newNameBytes);
-      table.setCell(kOutcomeColumn, row, result.renamed ? U"1" : U"+");
+      platform::RenameResult result = renamer.Rename(table.pathSlot(slot), newName);
+      table.setCell(kOutcomeColumn, row, result.renamed ? "1" : "+");
       if (!result.strandedPath.empty()) {
         report.stranded.push_back({table.pathSlot(slot), result.strandedPath});
       }

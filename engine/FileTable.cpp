@@ -6,7 +6,7 @@
 
 namespace velmora {
 namespace {
-const Text kEmptyText;
+const std::string kEmptyText;
 }
 
 // Room for every row and entry a scan can fill, so that a scan allocates only the texts.
@@ -61,7 +61,7 @@ void FileTable::CellChanged(int column, int row) {
   }
 }
 
-bool FileTable::AddListedFile(std::string_view path, Text name) {
+bool FileTable::AddListedFile(std::string_view path, std::string name) {
   const int slot = fileCount_;
   setPathSlot(slot, path);
   fileCount_ = slot + 1;
@@ -73,12 +73,12 @@ bool FileTable::AddListedFile(std::string_view path, Text name) {
   return true;
 }
 
-const Text& FileTable::cell(int column, int row) const {
+const std::string& FileTable::cell(int column, int row) const {
   if (row < 0 || row >= writtenRowCount()) return kEmptyText;
   return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-void FileTable::setCell(int column, int row, Text text) {
+void FileTable::setCell(int column, int row, std::string text) {
   // No row lies above the header: such a write goes nowhere, as such a read finds nothing.
   if (row < 0) return;
   if (row >= writtenRowCount()) {
@@ -86,7 +86,7 @@ void FileTable::setCell(int column, int row, Text text) {
     rows_.resize(static_cast<std::size_t>(row) + 1);
   }
   // An emptied cell keeps its storage, so that Clear frees nothing; a text takes its own.
-  Text& target = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  std::string& target = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   if (text.empty()) {
     target.clear();
   } else {
@@ -95,9 +95,10 @@ void FileTable::setCell(int column, int row, Text text) {
   CellChanged(column, row);
 }
 
-Text FileTable::TakeCell(int column, int row) {
+std::string FileTable::TakeCell(int column, int row) {
   if (row < 0 || row >= writtenRowCount()) return {};
-  Text taken = std::move(rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+  std::string taken =
+      std::move(rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
   CellChanged(column, row);
   return taken;
 }

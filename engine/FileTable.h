@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/FileTableObserver.h"
-#include "engine/Text.h"
 
 namespace velmora {
 
@@ -22,9 +21,10 @@ enum Column : int { kSourceColumn = 0, kNewNameColumn = 1, kOutcomeColumn = 2 };
 
 // The one model of the program: the listed files, their planned names and full paths.
 // Paths (slots, path list, folder prefix) keep the bytes of the names on disk; cells hold
-// decoded text. The operations (Clear, Search, PreviewRename, RenameListedRows) keep the
-// parts in step.
-// Every change is told to the observers (FileTableObserver).
+// decoded text as UTF-8, which takes a quarter of the room of code points for the names of
+// the Latin script and what the toolkit reads straight away. The operations (Clear, Search,
+// PreviewRename, RenameListedRows) keep the parts in step. Every change is told to the observers
+// (FileTableObserver).
 class FileTable {
  public:
   FileTable();
@@ -66,7 +66,7 @@ class FileTable {
   // row count grown to show it) and a path-list entry; the file beyond the limit keeps only
   // its slot, and false is returned. Throws EngineError when the path list is full, as after
   // a Clear that left the list alone.
-  bool AddListedFile(std::string_view path, Text name);
+  bool AddListedFile(std::string_view path, std::string name);
 
   const std::string& pathSlot(int k) const { return pathSlots_[k]; }
   // Assigning keeps the slot's storage for the next scan to reuse.
@@ -80,10 +80,10 @@ class FileTable {
 
   // Any row may be read or written, also one at or beyond the row count; a cell never
   // written reads as empty.
-  const Text& cell(int column, int row) const;
-  void setCell(int column, int row, Text text);
+  const std::string& cell(int column, int row) const;
+  void setCell(int column, int row, std::string text);
   // Moves the cell's text out, leaving the cell empty.
-  Text TakeCell(int column, int row);
+  std::string TakeCell(int column, int row);
   // The highest row any cell was ever written in, plus one.
   int writtenRowCount() const { return static_cast<int>(rows_.size()); }
 
@@ -126,7 +126,7 @@ class FileTable {
   std::vector<std::string> pathSlots_;
   int fileCount_ = 0;
   std::string folderPrefix_;
-  std::vector<std::array<Text, kColumnCount>> rows_;
+  std::vector<std::array<std::string, kColumnCount>> rows_;
   int rowCount_ = kInitialRowCount;
   int currentRow_ = 1;
   std::vector<std::string> pathList_;

@@ -10,20 +10,32 @@
 namespace velmora {
 namespace {
 
+bool ChangesNoName(const RenamingRules& rules) {
+  return !rules.useReplace && !rules.useAddition && !rules.useErase && !rules.useDelete &&
+         rules.caseMode == CaseMode::None && rules.extensionMode == ExtensionMode::Keep;
+}
+
 // `previous` is what the row's new-name cell held before the run.
-void WriteNewName(FileTable& table, int row, const RenamingRules& rules, const Text& previous) {
-  Text sourceName = table.cell(kSourceColumn, row);
+void WriteNewName(FileTable& table, int row, const RenamingRules& rules,
+                  const std::string& previous) {
+  const std::string& source = table.cell(kSourceColumn, row);
+  if (ChangesNoName(rules)) {
+    table.setCell(kNewNameColumn, row, source);
+    return;
+  }
+  Text sourceName = FromUtf8(source);
   if (!rules.useErase) {
-    table.setCell(kNewNameColumn, row, BuildNewName(std::move(sourceName), rules));
+    table.setCell(kNewNameColumn, row, ToUtf8(BuildNewName(std::move(sourceName), rules)));
     return;
   }
   // The erase step writes the cell as it goes: a failing end count leaves the name as it
   // stood after the start erasure, a failing start count leaves the cell as it was.
-  Text newNameCell = previous;
+  Text newNameCell = FromUtf8(previous);
   try {
-    table.setCell(kNewNameColumn, row, BuildNewName(std::move(sourceName), rules, &newNameCell));
+    table.setCell(kNewNameColumn, row,
+                  ToUtf8(BuildNewName(std::move(sourceName), rules, &newNameCell)));
   } catch (const EngineError&) {
-    table.setCell(kNewNameColumn, row, std::move(newNameCell));
+    table.setCell(kNewNameColumn, row, ToUtf8(newNameCell));
     throw;
   }
 }
@@ -37,7 +49,7 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
     const FileTable::CellBatch batch(table);
     // The new names as they stood, moved out of their cells as each row is done, so that they
     // can be given back when memory runs out on the way.
-    std::vector<Text> previous;
+    std::vector<std::string> previous;
     previous.reserve(static_cast<std::size_t>(listedRows));
     try {
       for (int row = 1; row <= listedRows; ++row) {

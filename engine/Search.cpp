@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CaseMapping.h"
 #include "engine/Text.h"
 #include "platform/CurrentFolder.h"
 #include "platform/FolderReader.h"
@@ -13,18 +12,16 @@
 namespace velmora {
 namespace {
 
-constexpr std::u32string_view kMp3Extension = U"MP3";
 const std::string kFailureText = "Произошла ошибка при поиске файлов для обработки";
 
-// The extension is the text after the last "." (the whole name when there is none).
-bool HasMp3Extension(const Text& name) {
-  const Text::size_type dot = name.rfind(U'.');
-  const Text::size_type start = dot == Text::npos ? 0 : dot + 1;
-  if (name.size() - start != kMp3Extension.size()) return false;
-  for (std::size_t i = 0; i < kMp3Extension.size(); ++i) {
-    if (ToUpper(name[start + i]) != kMp3Extension[i]) return false;
-  }
-  return true;
+// The extension is the text after the last "." (the whole name when there is none). It is
+// read from the name's bytes: no other character, in any encoding a name is read in here,
+// has the letters M or P or the digit 3 as its capital.
+bool HasMp3Extension(std::string_view name) {
+  const std::string_view::size_type dot = name.rfind('.');
+  const std::string_view extension = name.substr(dot == std::string_view::npos ? 0 : dot + 1);
+  return extension.size() == 3 && (extension[0] | 0x20) == 'm' && (extension[1] | 0x20) == 'p' &&
+         extension[2] == '3';
 }
 
 void ListCurrentFolder(FileTable& table) {
@@ -37,12 +34,11 @@ void ListCurrentFolder(FileTable& table) {
   while (table.fileCount() < kPathSlotCount && entries.Next()) {
     if (!entries.MayBeFile()) continue;
     const std::string_view nameBytes = entries.name();
-    Text name = DecodeFileName(nameBytes);
-    if (!HasMp3Extension(name) || !entries.IsRegularFile()) continue;
+    if (!HasMp3Extension(nameBytes) || !entries.IsRegularFile()) continue;
 
     path.assign(*prefix).append(nameBytes);
     // The file found beyond the limit is counted and keeps its slot, but gets no row.
-    if (!table.AddListedFile(path, std::move(name))) break;
+    if (!table.AddListedFile(path, FileNameToUtf8(nameBytes))) break;
   }
 }
 

@@ -74,6 +74,19 @@ Text DecodeFileName(std::string_view bytes) {
   return text;
 }
 
+std::string FileNameToUtf8(std::string_view bytes) {
+  if (IsAscii(bytes)) return std::string(bytes);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const auto length = static_cast<std::int32_t>(bytes.size());
+  std::int32_t i = 0;
+  while (i < length) {
+    UChar32 c;
+    U8_NEXT(data, i, length, c);
+    if (c < 0) return ToUtf8(DecodeFileName(bytes));
+  }
+  return std::string(bytes);
+}
+
 Text DecodePath(std::string_view bytes) {
   Text text;
   text.reserve(bytes.size());

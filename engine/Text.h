@@ -12,6 +12,10 @@ using Text = std::u32string;
 // one byte one character (bytes that code page leaves undefined read as U+FFFD).
 Text DecodeFileName(std::string_view bytes);
 
+// The same name as UTF-8: a valid UTF-8 name as it is, anything else read as DecodeFileName
+// reads it.
+std::string FileNameToUtf8(std::string_view bytes);
+
 // Reads a path's bytes one "/"-separated component at a time, each as DecodeFileName reads
 // a name, so that a UTF-8 folder holding a Windows-1251 name reads right in both parts.
 Text DecodePath(std::string_view bytes);

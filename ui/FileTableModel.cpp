@@ -23,13 +23,13 @@ int FileTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant FileTableModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return QString::fromStdU32String(table_.cell(index.column(), index.row() + 1));
+  return QString::fromStdString(table_.cell(index.column(), index.row() + 1));
 }
 
 QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
   if (section < 0 || section >= kColumnCount) return {};
-  return QString::fromStdU32String(table_.cell(section, 0));
+  return QString::fromStdString(table_.cell(section, 0));
 }
 
 Qt::ItemFlags FileTableModel::flags(const QModelIndex& index) const {

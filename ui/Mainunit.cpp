@@ -104,9 +104,9 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
   resize(kStartSize);
   setMinimumSize(kMinimumSize);
 
-  table_.setCell(kSourceColumn, 0, U"Исходный файл");
-  table_.setCell(kNewNameColumn, 0, U"Переименованный файл");
-  table_.setCell(kOutcomeColumn, 0, U"Процесс");
+  table_.setCell(kSourceColumn, 0, "Исходный файл");
+  table_.setCell(kNewNameColumn, 0, "Переименованный файл");
+  table_.setCell(kOutcomeColumn, 0, "Процесс");
 
   BuildMenu();
   BuildToolBar();
@@ -426,7 +426,7 @@ void TForm1::SetFName() {
   const int row = table_.currentRow();
   if (!newName_ || row < 1) return;
   if (prompts_.RunModal(*newName_) != QDialog::Accepted) return;
-  table_.setCell(kNewNameColumn, row, newName_->name().toStdU32String());
+  table_.setCell(kNewNameColumn, row, newName_->name().toStdString());
 }
 
 }  // namespace velmora

@@ -68,9 +68,9 @@ void TForm3::showEvent(QShowEvent* event) {
 // a whole so that typing replaces it.
 void TForm3::FormShow() {
   const int row = table_.currentRow();
-  const Text& newName = table_.cell(kNewNameColumn, row);
-  const Text& proposal = newName.empty() ? table_.cell(kSourceColumn, row) : newName;
-  nameEdit_->setText(QString::fromStdU32String(proposal));
+  const std::string& newName = table_.cell(kNewNameColumn, row);
+  const std::string& proposal = newName.empty() ? table_.cell(kSourceColumn, row) : newName;
+  nameEdit_->setText(QString::fromStdString(proposal));
   nameEdit_->setFocus(Qt::OtherFocusReason);
   nameEdit_->selectAll();
 }

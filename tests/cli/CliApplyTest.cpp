@@ -171,20 +171,20 @@ INSTANTIATE_TEST_SUITE_P(
                             "'7 ' is not a valid integer value."},
            InvalidCountCase{{"--erase-end", ""}, "'' is not a valid integer value."}));
 
-// Each of a thousand names grows by 100 000 characters, more than the process may map: the
-// tool says so in words, writes no listing and renames nothing.
+// Every pass of the replacement finds the "a" it has just put in and makes the name 100 000
+// characters longer, more than the process may map: the tool says so in words, writes no
+// listing and renames nothing.
 TEST(CliApply, MemoryRunningOutIsToldInWordsAndRenamesNothing) {
   if (!kAddressSpaceCanBeLimited)
     GTEST_SKIP() << "AddressSanitizer reserves too much address space";
   const ScratchFolder folder;
-  std::vector<std::string> names;
-  for (int k = 1000; k < 2000; ++k) names.push_back("a" + std::to_string(k) + ".mp3");
+  const std::vector<std::string> names = {"a1.mp3", "a2.mp3", "a3.mp3"};
   for (const std::string& name : names) folder.CreateFile(name);
 
   const CliOutcome outcome =
       RunProgram("/usr/bin/prlimit",
                  {"--as=" + std::to_string(200 << 20), VELMORA_CLI_PATH, "--replace", "a",
-                  std::string(100000, 'x'), "--apply", "."},
+                  std::string(99999, 'x') + "a", "--apply", "."},
                  folder.path());
 
   EXPECT_EQ(outcome.exitStatus, 1);

@@ -46,7 +46,7 @@ class ApplyTest : public ::testing::Test {
   void List(const std::string& folder, const std::vector<std::string>& names) {
     table_.setFolderPrefix(folder + "/");
     for (const std::string& name : names) {
-      table_.AddListedFile(folder + "/" + name, DecodeFileName(name));
+      table_.AddListedFile(folder + "/" + name, FileNameToUtf8(name));
     }
   }
   void List(const std::vector<std::string>& names) { List(folder_.path(), names); }
@@ -54,7 +54,7 @@ class ApplyTest : public ::testing::Test {
   // New names by row, from row 1 on; "" leaves the row without one.
   void SetNewNames(const std::vector<std::string>& newNames) {
     for (std::size_t i = 0; i < newNames.size(); ++i) {
-      table_.setCell(kNewNameColumn, static_cast<int>(i) + 1, FromUtf8(newNames[i]));
+      table_.setCell(kNewNameColumn, static_cast<int>(i) + 1, newNames[i]);
     }
     markedRows_ = static_cast<int>(newNames.size());
   }
@@ -64,7 +64,7 @@ class ApplyTest : public ::testing::Test {
   void Run(Reporter& reporter, const RecordingReporter& record) {
     report_ = RenameListedRows(table_, reporter);
     for (int row = 1; row <= markedRows_; ++row) {
-      marks_.push_back(ToUtf8(table_.cell(kOutcomeColumn, row)));
+      marks_.push_back(table_.cell(kOutcomeColumn, row));
     }
     statusesAfterRenames_ = record.statuses;
     Rescan(table_, reporter);
@@ -125,8 +125,8 @@ TEST_P(ApplyCaseTest, RenamesTheRowsWithNewNamesAndReadsTheFolderAgain) {
   EXPECT_EQ(table_.fileCount(), c.listedAfter);
   EXPECT_EQ(table_.pathListSelection(), -1);
   for (int row = 1; row <= static_cast<int>(c.newNames.size()); ++row) {
-    EXPECT_EQ(table_.cell(kNewNameColumn, row), U"") << "row " << row;
-    EXPECT_EQ(table_.cell(kOutcomeColumn, row), U"") << "row " << row;
+    EXPECT_EQ(table_.cell(kNewNameColumn, row), "") << "row " << row;
+    EXPECT_EQ(table_.cell(kOutcomeColumn, row), "") << "row " << row;
   }
 }
 

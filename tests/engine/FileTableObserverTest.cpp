@@ -76,7 +76,7 @@ class FileTableObserverTest : public ::testing::Test {
   // Lists three files by hand and forgets what that told.
   void ListThree() {
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) {
-      table_.AddListedFile(std::string("/music/") + name, FromUtf8(name));
+      table_.AddListedFile(std::string("/music/") + name, name);
     }
     observer_.calls.clear();
   }
@@ -92,8 +92,8 @@ TEST_F(FileTableObserverTest, EachChangeIsAnnouncedBeforeAndConfirmedAfter) {
   table_.setRowCount(3);
   table_.setCurrentRow(2);
   table_.setRowCount(2);
-  table_.setCell(kNewNameColumn, 2, U"x.mp3");
-  table_.setCell(kNewNameColumn, 20, U"");
+  table_.setCell(kNewNameColumn, 2, "x.mp3");
+  table_.setCell(kNewNameColumn, 20, "");
   table_.appendPathListEntry("/music/a.mp3");
   table_.setPathListSelection(0);
   table_.clearPathList();
@@ -108,21 +108,21 @@ TEST_F(FileTableObserverTest, EachChangeIsAnnouncedBeforeAndConfirmedAfter) {
 TEST_F(FileTableObserverTest, AListedFileTakesItsRowCellAndEntryInStep) {
   table_.setRowCount(1);
   observer_.calls.clear();
-  EXPECT_TRUE(table_.AddListedFile("/music/a.mp3", U"a.mp3"));
+  EXPECT_TRUE(table_.AddListedFile("/music/a.mp3", "a.mp3"));
   EXPECT_THAT(observer_.calls, ElementsAre("insert? 1-1 (1,0)", "inserted (2,0)", "cells 0:1-1",
                                            "entries? 0-0 (2,0)", "entries+ (2,1)"));
   EXPECT_EQ(table_.pathSlot(0), "/music/a.mp3");
   EXPECT_EQ(table_.fileCount(), 1);
-  EXPECT_EQ(table_.cell(kSourceColumn, 1), U"a.mp3");
+  EXPECT_EQ(table_.cell(kSourceColumn, 1), "a.mp3");
   EXPECT_EQ(table_.pathListEntry(0), "/music/a.mp3");
 }
 
 TEST_F(FileTableObserverTest, TheFileBeyondTheLimitKeepsOnlyItsSlot) {
   for (int k = 0; k < kMaxListedFiles; ++k) {
-    ASSERT_TRUE(table_.AddListedFile("/music/" + std::to_string(k) + ".mp3", U"n.mp3"));
+    ASSERT_TRUE(table_.AddListedFile("/music/" + std::to_string(k) + ".mp3", "n.mp3"));
   }
   observer_.calls.clear();
-  EXPECT_FALSE(table_.AddListedFile("/music/beyond.mp3", U"beyond.mp3"));
+  EXPECT_FALSE(table_.AddListedFile("/music/beyond.mp3", "beyond.mp3"));
   EXPECT_THAT(observer_.calls, IsEmpty());
   EXPECT_EQ(table_.pathSlot(kMaxListedFiles), "/music/beyond.mp3");
   EXPECT_EQ(table_.fileCount(), kMaxListedFiles + 1);
@@ -165,7 +165,7 @@ TEST_F(FileTableObserverTest, APreviewStoppedByABadEraseCountStillTellsWhatItWro
 
 TEST_F(FileTableObserverTest, ARemovedObserverHearsNothingMore) {
   table_.RemoveObserver(observer_);
-  table_.setCell(kSourceColumn, 1, U"a.mp3");
+  table_.setCell(kSourceColumn, 1, "a.mp3");
   EXPECT_THAT(observer_.calls, IsEmpty());
   table_.AddObserver(observer_);
 }

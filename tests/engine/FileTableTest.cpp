@@ -27,33 +27,33 @@ TEST(FileTableTest, StartsEmptyWithTenRowsAndTheFirstDataRowCurrent) {
   EXPECT_EQ(table.pathSlot(10000), "");
   EXPECT_EQ(table.pathListCount(), 0);
   EXPECT_EQ(table.pathListSelection(), -1);
-  EXPECT_EQ(table.cell(kSourceColumn, 1), U"");
-  EXPECT_EQ(table.cell(kOutcomeColumn, 20000), U"");
+  EXPECT_EQ(table.cell(kSourceColumn, 1), "");
+  EXPECT_EQ(table.cell(kOutcomeColumn, 20000), "");
 }
 
 TEST(FileTableTest, CellsBeyondTheRowCountKeepTheirTextsWhateverTheRowCount) {
   FileTable table;
-  table.setCell(kNewNameColumn, 15, U"позже.mp3");
-  table.setCell(kOutcomeColumn, 3, U"+");
-  EXPECT_EQ(table.cell(kNewNameColumn, 15), U"позже.mp3");
-  EXPECT_EQ(table.cell(kSourceColumn, 15), U"");
+  table.setCell(kNewNameColumn, 15, "позже.mp3");
+  table.setCell(kOutcomeColumn, 3, "+");
+  EXPECT_EQ(table.cell(kNewNameColumn, 15), "позже.mp3");
+  EXPECT_EQ(table.cell(kSourceColumn, 15), "");
 
   table.setRowCount(2);
-  EXPECT_EQ(table.cell(kOutcomeColumn, 3), U"+");
+  EXPECT_EQ(table.cell(kOutcomeColumn, 3), "+");
   table.setRowCount(20);
-  EXPECT_EQ(table.cell(kNewNameColumn, 15), U"позже.mp3");
-  EXPECT_EQ(table.cell(kOutcomeColumn, 3), U"+");
+  EXPECT_EQ(table.cell(kNewNameColumn, 15), "позже.mp3");
+  EXPECT_EQ(table.cell(kOutcomeColumn, 3), "+");
 }
 
 TEST(FileTableTest, AWriteAboveTheHeaderRowGoesNowhere) {
   FileTable table;
-  table.setCell(kSourceColumn, 0, U"Исходный файл");
-  table.setCell(kNewNameColumn, -1, U"выше.mp3");
-  table.setCell(kOutcomeColumn, std::numeric_limits<int>::min(), U"+");
-  EXPECT_EQ(table.cell(kNewNameColumn, -1), U"");
-  EXPECT_EQ(table.cell(kOutcomeColumn, std::numeric_limits<int>::min()), U"");
-  EXPECT_EQ(table.cell(kSourceColumn, 0), U"Исходный файл");
-  EXPECT_EQ(table.cell(kNewNameColumn, 0), U"");
+  table.setCell(kSourceColumn, 0, "Исходный файл");
+  table.setCell(kNewNameColumn, -1, "выше.mp3");
+  table.setCell(kOutcomeColumn, std::numeric_limits<int>::min(), "+");
+  EXPECT_EQ(table.cell(kNewNameColumn, -1), "");
+  EXPECT_EQ(table.cell(kOutcomeColumn, std::numeric_limits<int>::min()), "");
+  EXPECT_EQ(table.cell(kSourceColumn, 0), "Исходный файл");
+  EXPECT_EQ(table.cell(kNewNameColumn, 0), "");
   EXPECT_EQ(table.writtenRowCount(), 1);
 }
 
@@ -114,9 +114,9 @@ class ClearTest : public ::testing::Test {
     table_.setFolderPrefix("/music/");
     for (int k = 0; k < count; ++k) {
       const std::string name = "track" + std::to_string(k) + ".mp3";
-      table_.AddListedFile("/music/" + name, FromUtf8(name));
-      table_.setCell(kNewNameColumn, k + 1, U"new.mp3");
-      table_.setCell(kOutcomeColumn, k + 1, U"1");
+      table_.AddListedFile("/music/" + name, name);
+      table_.setCell(kNewNameColumn, k + 1, "new.mp3");
+      table_.setCell(kOutcomeColumn, k + 1, "1");
     }
   }
 
@@ -127,21 +127,21 @@ class ClearTest : public ::testing::Test {
 TEST_F(ClearTest, OnAnEmptyListEmptiesSlotZeroAndRowOneOnly) {
   table_.setPathSlot(0, "/music/left.mp3");
   table_.setPathSlot(1, "/music/other.mp3");
-  table_.setCell(kSourceColumn, 1, U"left.mp3");
-  table_.setCell(kNewNameColumn, 1, U"new.mp3");
-  table_.setCell(kOutcomeColumn, 1, U"+");
-  table_.setCell(kNewNameColumn, 2, U"kept.mp3");
+  table_.setCell(kSourceColumn, 1, "left.mp3");
+  table_.setCell(kNewNameColumn, 1, "new.mp3");
+  table_.setCell(kOutcomeColumn, 1, "+");
+  table_.setCell(kNewNameColumn, 2, "kept.mp3");
   table_.setFileCount(7);
 
   Clear(table_, reporter_);
 
   EXPECT_EQ(table_.pathSlot(0), "");
-  EXPECT_EQ(table_.cell(kSourceColumn, 1), U"");
-  EXPECT_EQ(table_.cell(kNewNameColumn, 1), U"");
-  EXPECT_EQ(table_.cell(kOutcomeColumn, 1), U"");
+  EXPECT_EQ(table_.cell(kSourceColumn, 1), "");
+  EXPECT_EQ(table_.cell(kNewNameColumn, 1), "");
+  EXPECT_EQ(table_.cell(kOutcomeColumn, 1), "");
   EXPECT_EQ(table_.fileCount(), 0);
   EXPECT_EQ(table_.pathSlot(1), "/music/other.mp3");
-  EXPECT_EQ(table_.cell(kNewNameColumn, 2), U"kept.mp3");
+  EXPECT_EQ(table_.cell(kNewNameColumn, 2), "kept.mp3");
   EXPECT_THAT(reporter_.statuses, ElementsAre("Очистка списка...", "Список очищен."));
   EXPECT_TRUE(reporter_.warnings.empty());
 }
@@ -149,9 +149,9 @@ TEST_F(ClearTest, OnAnEmptyListEmptiesSlotZeroAndRowOneOnly) {
 TEST_F(ClearTest, EmptiesOneRowBeyondTheListAndKeepsListRowCountAndSelection) {
   Fill(3);
   table_.setPathSlot(3, "/music/beyond.mp3");
-  table_.setCell(kNewNameColumn, 4, U"by hand.mp3");
+  table_.setCell(kNewNameColumn, 4, "by hand.mp3");
   table_.setPathSlot(4, "/music/further.mp3");
-  table_.setCell(kNewNameColumn, 5, U"further.mp3");
+  table_.setCell(kNewNameColumn, 5, "further.mp3");
   table_.setCurrentRow(2);
   table_.setPathListSelection(1);
 
@@ -160,11 +160,11 @@ TEST_F(ClearTest, EmptiesOneRowBeyondTheListAndKeepsListRowCountAndSelection) {
   for (int k = 0; k <= 3; ++k) {
     EXPECT_EQ(table_.pathSlot(k), "") << "slot " << k;
     for (int column : {kSourceColumn, kNewNameColumn, kOutcomeColumn}) {
-      EXPECT_EQ(table_.cell(column, k + 1), U"") << "row " << k + 1 << " column " << column;
+      EXPECT_EQ(table_.cell(column, k + 1), "") << "row " << k + 1 << " column " << column;
     }
   }
   EXPECT_EQ(table_.pathSlot(4), "/music/further.mp3");
-  EXPECT_EQ(table_.cell(kNewNameColumn, 5), U"further.mp3");
+  EXPECT_EQ(table_.cell(kNewNameColumn, 5), "further.mp3");
   EXPECT_EQ(table_.fileCount(), 0);
   EXPECT_EQ(table_.pathListCount(), 3);
   EXPECT_EQ(table_.pathListEntry(2), "/music/track2.mp3");
@@ -184,8 +184,8 @@ TEST_F(ClearTest, AfterAScanAtTheLimitEmptiesTheSlotBeyondTheRows) {
   EXPECT_EQ(table_.pathSlot(0), "");
   EXPECT_EQ(table_.pathSlot(9999), "");
   EXPECT_EQ(table_.pathSlot(10000), "");
-  EXPECT_EQ(table_.cell(kSourceColumn, 10000), U"");
-  EXPECT_EQ(table_.cell(kOutcomeColumn, 10000), U"");
+  EXPECT_EQ(table_.cell(kSourceColumn, 10000), "");
+  EXPECT_EQ(table_.cell(kOutcomeColumn, 10000), "");
   EXPECT_EQ(table_.fileCount(), 0);
   EXPECT_EQ(table_.pathListCount(), 10000);
   EXPECT_EQ(table_.rowCount(), 10001);

@@ -26,13 +26,11 @@ class PreviewRenameTest : public ::testing::Test {
  protected:
   // Lists the names as a scan does: one source cell and one path-list entry each.
   void List(const std::vector<std::string>& names) {
-    for (const std::string& name : names) table_.AddListedFile("/music/" + name, FromUtf8(name));
+    for (const std::string& name : names) table_.AddListedFile("/music/" + name, name);
   }
 
-  void SetNewName(int row, const std::string& name) {
-    table_.setCell(kNewNameColumn, row, FromUtf8(name));
-  }
-  std::string NewName(int row) const { return ToUtf8(table_.cell(kNewNameColumn, row)); }
+  void SetNewName(int row, const std::string& name) { table_.setCell(kNewNameColumn, row, name); }
+  std::string NewName(int row) const { return table_.cell(kNewNameColumn, row); }
 
   void Preview() { PreviewRename(table_, rules_, reporter_); }
 
@@ -72,7 +70,7 @@ TEST_F(PreviewRenameTest, ReplacesANameTypedByHand) {
 
 TEST_F(PreviewRenameTest, WalksOnlyTheRowsOfThePathList) {
   List({"a.mp3", "b.mp3"});
-  table_.setCell(kSourceColumn, 3, U"c.mp3");
+  table_.setCell(kSourceColumn, 3, "c.mp3");
   SetNewName(3, "typed.mp3");
   rules_.caseMode = CaseMode::Upper;
   Preview();
@@ -94,7 +92,7 @@ TEST_F(PreviewRenameTest, WalksPathListEntriesWhoseRowsWereEmptied) {
 }
 
 TEST_F(PreviewRenameTest, WithoutListEntriesOnlyReportsAndConvertsNoCount) {
-  table_.setCell(kSourceColumn, 1, U"a.mp3");
+  table_.setCell(kSourceColumn, 1, "a.mp3");
   SetNewName(1, "typed.mp3");
   rules_.useErase = true;
   rules_.eraseFromStart = U"abc";

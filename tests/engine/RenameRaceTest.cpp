@@ -132,7 +132,7 @@ TEST(RenameRaceTest, AFileLeftUnderOurNameIsToldAfterTheRun) {
   FileTable table;
   RecordingReporter reporter;
   Rescan(table, reporter);
-  table.setCell(kNewNameColumn, 1, U"b.mp3");
+  table.setCell(kNewNameColumn, 1, "b.mp3");
   race::Arm(1, [&] {
     folder.CreateFile("a.mp3", "NEW");
     folder.CreateFile("b.mp3", "OTHER");

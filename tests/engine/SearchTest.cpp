@@ -51,7 +51,7 @@ class SearchTest : public ::testing::Test {
   std::vector<std::string> SourceNames() const {
     std::vector<std::string> names;
     for (int row = 1; row <= table_.pathListCount(); ++row) {
-      names.push_back(ToUtf8(table_.cell(kSourceColumn, row)));
+      names.push_back(table_.cell(kSourceColumn, row));
     }
     return names;
   }
@@ -180,7 +180,7 @@ TEST_F(SearchTest, RecordsFullPathsInSlotsAndPathListInStepWithTheRows) {
   EXPECT_EQ(table_.folderPrefix(), folder_.path() + "/");
   ASSERT_EQ(table_.pathListCount(), 3);
   for (int k = 0; k < 3; ++k) {
-    const std::string name = ToUtf8(table_.cell(kSourceColumn, k + 1));
+    const std::string name = table_.cell(kSourceColumn, k + 1);
     EXPECT_EQ(table_.pathSlot(k), folder_.pathOf(name));
     EXPECT_EQ(table_.pathListEntry(k), folder_.pathOf(name));
   }
@@ -200,8 +200,8 @@ TEST_F(SearchTest, ShowsUtf8AndWindows1251NamesDecodedAndKeepsTheirBytesInPaths)
   ASSERT_EQ(table_.pathListCount(), 2);
   const int windows1251Row = table_.pathSlot(0) == folder_.pathOf(windows1251Name) ? 1 : 2;
   const int utf8Row = 3 - windows1251Row;
-  EXPECT_EQ(table_.cell(kSourceColumn, windows1251Row), U"Песня 2.mp3");
-  EXPECT_EQ(table_.cell(kSourceColumn, utf8Row), U"Песня.mp3");
+  EXPECT_EQ(table_.cell(kSourceColumn, windows1251Row), "Песня 2.mp3");
+  EXPECT_EQ(table_.cell(kSourceColumn, utf8Row), "Песня.mp3");
   EXPECT_EQ(table_.pathSlot(windows1251Row - 1), folder_.pathOf(windows1251Name));
   EXPECT_EQ(table_.pathListEntry(windows1251Row - 1), folder_.pathOf(windows1251Name));
   EXPECT_EQ(table_.pathSlot(utf8Row - 1), folder_.pathOf(utf8Name));
@@ -229,13 +229,13 @@ TEST_F(SearchTest, TheFirstListedFileSetsTheRowCountWhichMovesTheCurrentRow) {
 }
 
 TEST_F(SearchTest, ANewNameWrittenBelowTheListSurvivesClearAndMeetsTheFileListedThere) {
-  table_.setCell(kNewNameColumn, 3, U"заранее.mp3");
+  table_.setCell(kNewNameColumn, 3, "заранее.mp3");
   WriteFile("1.mp3");
   WriteFile("2.mp3");
   WriteFile("3.mp3");
   Scan();
-  EXPECT_EQ(table_.cell(kNewNameColumn, 3), U"заранее.mp3");
-  EXPECT_EQ(table_.cell(kNewNameColumn, 2), U"");
+  EXPECT_EQ(table_.cell(kNewNameColumn, 3), "заранее.mp3");
+  EXPECT_EQ(table_.cell(kNewNameColumn, 2), "");
 }
 
 TEST_F(SearchTest, InTheRootFolderThePrefixHasTwoSeparators) {
@@ -254,7 +254,7 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
   EXPECT_EQ(table_.pathListCount(), 10000);
   EXPECT_EQ(table_.fileCount(), 10001);
   EXPECT_EQ(table_.rowCount(), 10001);
-  EXPECT_EQ(table_.cell(kSourceColumn, 10001), U"");
+  EXPECT_EQ(table_.cell(kSourceColumn, 10001), "");
   EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:10001"));
 
   std::vector<std::string> slots;
@@ -273,7 +273,7 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
 
   Clear(table_, reporter_);
   EXPECT_EQ(table_.pathSlot(10000), "");
-  EXPECT_EQ(table_.cell(kSourceColumn, 10000), U"");
+  EXPECT_EQ(table_.cell(kSourceColumn, 10000), "");
 }
 
 // Clear alone leaves the full path list in place; a scan then finds the list refusing a
@@ -294,11 +294,11 @@ TEST_F(SearchTest, AScanOntoAFullPathListFailsAndLaterWalksStayInsideTheSlots) {
   EXPECT_EQ(table_.fileCount(), 1);
   EXPECT_EQ(table_.rowCount(), 2);
   EXPECT_NE(table_.pathSlot(0), "");
-  EXPECT_NE(table_.cell(kSourceColumn, 1), U"");
+  EXPECT_NE(table_.cell(kSourceColumn, 1), "");
 
   Clear(table_, reporter_);
   EXPECT_EQ(table_.pathSlot(0), "");
-  EXPECT_EQ(table_.cell(kSourceColumn, 1), U"");
+  EXPECT_EQ(table_.cell(kSourceColumn, 1), "");
   EXPECT_EQ(table_.fileCount(), 0);
 }
 
@@ -349,11 +349,11 @@ TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsRenamedInLikeAnyOther) {
   ASSERT_EQ(deep.levels(), 25);
   WriteFile("song.mp3", "S");
   Scan();
-  table_.setCell(kNewNameColumn, 1, U"Song.mp3");
+  table_.setCell(kNewNameColumn, 1, "Song.mp3");
 
   const ApplyReport report = RenameListedRows(table_, reporter_);
 
-  EXPECT_EQ(table_.cell(kOutcomeColumn, 1), U"1");
+  EXPECT_EQ(table_.cell(kOutcomeColumn, 1), "1");
   EXPECT_FALSE(report.failure);
   EXPECT_EQ(ReadFile("Song.mp3"), "S");
   EXPECT_NE(access("song.mp3", F_OK), 0);

@@ -117,15 +117,15 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
     for (int row = 1; row <= listed; ++row) {
       if (!chance(30)) continue;
       const int other = std::uniform_int_distribution<int>(1, listed)(random);
-      const std::vector<Text> typed = {table.cell(kSourceColumn, other),
-                                       table.cell(kNewNameColumn, other),
-                                       U"",
-                                       U"sub/moved.mp3",
-                                       U"../up.mp3",
-                                       U"nowhere/x.mp3",
-                                       Text(251, U'w') + U".mp3",
-                                       Text(252, U'w') + U".mp3",
-                                       U"/" + table.cell(kSourceColumn, row)};
+      const std::vector<std::string> typed = {table.cell(kSourceColumn, other),
+                                              table.cell(kNewNameColumn, other),
+                                              "",
+                                              "sub/moved.mp3",
+                                              "../up.mp3",
+                                              "nowhere/x.mp3",
+                                              std::string(251, 'w') + ".mp3",
+                                              std::string(252, 'w') + ".mp3",
+                                              "/" + table.cell(kSourceColumn, row)};
       table.setCell(kNewNameColumn, row, pick(typed));
     }
 

@@ -23,9 +23,9 @@ struct ListedFiles {
 // The dialog over two listed files: row 1 without a new name, row 2 with one.
 struct NewNameFixture : ListedFiles, DialogFixture<TForm3> {
   NewNameFixture() : DialogFixture(table) {
-    table.setCell(kSourceColumn, 1, U"Артист_-_Песня.mp3");
-    table.setCell(kSourceColumn, 2, U"track02.mp3");
-    table.setCell(kNewNameColumn, 2, U"Track 02.mp3");
+    table.setCell(kSourceColumn, 1, "Артист_-_Песня.mp3");
+    table.setCell(kSourceColumn, 2, "track02.mp3");
+    table.setCell(kNewNameColumn, 2, "Track 02.mp3");
   }
 };
 

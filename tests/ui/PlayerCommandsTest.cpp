@@ -60,7 +60,7 @@ struct PlayerWindow {
   // The grid row (1-based) that lists the file, and its full path.
   int RowOf(const char* name) const {
     for (int row = 1; row <= table.fileCount(); ++row) {
-      if (table.cell(velmora::kSourceColumn, row) == velmora::FromUtf8(name)) return row;
+      if (table.cell(velmora::kSourceColumn, row) == name) return row;
     }
     return -1;
   }

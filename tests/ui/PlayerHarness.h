@@ -31,7 +31,7 @@ struct PlayerHarness {
   void List(const std::vector<std::string>& paths, int selection) {
     table.clearPathList();
     table.setFileCount(0);
-    for (const std::string& path : paths) table.AddListedFile(path, DecodePath(path));
+    for (const std::string& path : paths) table.AddListedFile(path, ToUtf8(DecodePath(path)));
     table.setPathListSelection(selection);
   }
 

@@ -102,7 +102,7 @@ class TableModelsTest : public QObject {
     table_->setRowCount(0);
     table_->setRowCount(3);
     QCOMPARE(proxies_[0]->rowCount(), 2);
-    table_->setCell(kSourceColumn, 2, U"z.mp3");
+    table_->setCell(kSourceColumn, 2, "z.mp3");
     QCOMPARE(proxies_[0]->index(0, kSourceColumn).data().toString(), QString("z.mp3"));
   }
 
