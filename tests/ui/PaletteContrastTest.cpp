@@ -1,11 +1,14 @@
-// Readability of the main window under light and dark styles: each tool-bar icon against
-// what lies behind it, by the WCAG contrast ratio (at least 3:1 for icons), from grabs of
-// the real widgets.
+// Readability of the main window under light and dark styles: each tool-bar icon and the
+// erase-count digits against what lies behind them, by the WCAG contrast ratio (at least
+// 3:1 for icons, 4.5:1 for text), from grabs of the real widgets.
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -15,6 +18,8 @@
 
 #include "tests/ui/MainWindowHarness.h"
 #include "ui/MainToolBar.h"
+#include "ui/MainWindowNames.h"
+#include "ui/RenameSettingsNames.h"
 
 using velmora::MainWindowHarness;
 
@@ -76,6 +81,25 @@ QRgb Surrounding(const QImage& image, const QRect& inner) {
       ->first;
 }
 
+// The size in pixels of what `text` inks when drawn without any clip.
+QSize InkSize(const QString& text, const QFont& font, qreal scale) {
+  QImage image(QSize(200, 100) * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPoint(20, 50), text);
+  painter.end();
+  QRect inked;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) inked |= QRect(x, y, 1, 1);
+    }
+  }
+  return inked.size();
+}
+
 }  // namespace
 
 class PaletteContrastTest : public QObject {
@@ -117,6 +141,81 @@ class PaletteContrastTest : public QObject {
                                                  .arg(QColor(background).name())));
     }
     QCOMPARE(buttons, 11);
+  }
+
+  // The digits are whole, however thick the style's frame: the pixels that the text
+  // changes span as much as the text inks unclipped, and they contrast with the edit's
+  // background.
+  void eraseCountDigitsShowWhole_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("groupEnabled");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("styleChangedLater");
+    for (const auto& [style, dark] : StyleList()) {
+      for (bool groupEnabled : {false, true}) {
+        for (const char* text : {"0", "100"}) {
+          QTest::addRow("%s%s, %s, %s", qPrintable(style), dark ? " dark" : "",
+                        groupEnabled ? "enabled" : "disabled", text)
+              << style << dark << groupEnabled << QString(text) << false;
+        }
+      }
+    }
+    for (const char* text : {"0", "100"}) {
+      QTest::addRow("Adwaita-Dark set on the shown window, %s", text)
+          << "Adwaita-Dark" << true << true << QString(text) << true;
+    }
+  }
+  void eraseCountDigitsShowWhole() {
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    QFETCH(bool, groupEnabled);
+    QFETCH(QString, text);
+    QFETCH(bool, styleChangedLater);
+    if (!Installed(style)) QSKIP("the style is not installed");
+    auto showSettingsPage = [this] {
+      window_->form1.findChild<QTabWidget*>(velmora::MainWindowNames::pages)->setCurrentIndex(1);
+      QApplication::processEvents();
+    };
+    if (styleChangedLater) {
+      UseStyle("Fusion", false);
+      QVERIFY(QTest::qWaitForWindowExposed(&window_->form1));
+      showSettingsPage();
+      QApplication::setStyle(QStyleFactory::create(style));
+      QApplication::setPalette(QApplication::style()->standardPalette());
+    } else {
+      UseStyle(style, dark);
+      QVERIFY(QTest::qWaitForWindowExposed(&window_->form1));
+      showSettingsPage();
+    }
+    window_->checkBox(velmora::RenameSettingsNames::useEraseBox).setChecked(groupEnabled);
+    QLineEdit& countEdit = window_->edit(velmora::RenameSettingsNames::eraseFromStartEdit);
+    QVERIFY(countEdit.isVisible());
+    // Without the focus no cursor blinks into the grabs.
+    countEdit.clearFocus();
+    countEdit.setText(QString());
+    const QImage blank = Grab(&countEdit);
+    countEdit.setText(text);
+    const QImage digits = Grab(&countEdit);
+    QCOMPARE(digits.size(), blank.size());
+
+    QRect drawn;
+    int readable = 0;
+    for (int y = 0; y < digits.height(); ++y) {
+      for (int x = 0; x < digits.width(); ++x) {
+        if (digits.pixel(x, y) == blank.pixel(x, y)) continue;
+        drawn |= QRect(x, y, 1, 1);
+        if (Contrast(digits.pixel(x, y), blank.pixel(x, y)) >= 4.5) ++readable;
+      }
+    }
+    const QSize whole = InkSize(text, countEdit.font(), digits.devicePixelRatio());
+    QVERIFY2(drawn.width() >= whole.width() - 1 && drawn.height() >= whole.height() - 1,
+             qPrintable(QString("drawn %1 x %2 px of %3 x %4")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(whole.width())
+                            .arg(whole.height())));
+    QVERIFY2(readable >= 4 * text.size(), qPrintable(QString("%1 pixels at 4.5:1").arg(readable)));
   }
 
  private:
