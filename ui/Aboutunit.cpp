@@ -8,10 +8,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QStyle>
 
 #include "ui/AboutDialogNames.h"
 #include "ui/Bevel.h"
+#include "ui/Icons.h"
 
 namespace velmora {
 namespace {
@@ -176,7 +176,7 @@ TForm2::TForm2(QWidget* mainWindow)
     if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(regularFont);
   }
 
-  auto* okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+  auto* okButton = new QPushButton(Icon(ProgramIcon::Ok), "OK", this);
   okButton->setObjectName(Names::okButton);
   okButton->setGeometry(155, 163, 75, 25);
   okButton->setDefault(true);

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/FileGrid.h"
 #include "ui/FilesPageNames.h"
+#include "ui/Icons.h"
 
 namespace velmora {
 namespace {
@@ -47,7 +47,7 @@ FilesPage::FilesPage(FileTable& table, QWidget* parent)
   grey.setColor(QPalette::Base, grey.color(QPalette::Window));
   folderEdit_->setPalette(grey);
   folderButton_->setObjectName(Names::folderButton);
-  folderButton_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  folderButton_->setIcon(Icon(ProgramIcon::FolderOpen));
   folderButton_->setMinimumSize(kFolderButtonSize);
   auto* folderLayout = new QHBoxLayout(folderStrip);
   folderLayout->setContentsMargins(2, 1, 2, 1);

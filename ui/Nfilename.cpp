@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 
 #include "engine/FileTable.h"
 #include "ui/Bevel.h"
+#include "ui/Icons.h"
 #include "ui/NewNameDialogNames.h"
 
 namespace velmora {
@@ -36,15 +36,14 @@ TForm3::TForm3(const FileTable& table, QWidget* mainWindow)
   buttonsLine->setObjectName(NewNameDialogNames::buttonsLine);
   buttonsLine->setGeometry(150, 52, 163, 6);
 
-  auto* okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+  auto* okButton = new QPushButton(Icon(ProgramIcon::Ok), "OK", this);
   okButton->setObjectName(NewNameDialogNames::okButton);
   okButton->setGeometry(152, 56, 75, 25);
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
   // Esc reaches QDialog::reject, the same result as this button.
-  auto* cancelButton =
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "О&тмена", this);
+  auto* cancelButton = new QPushButton(Icon(ProgramIcon::Cancel), "О&тмена", this);
   cancelButton->setObjectName(NewNameDialogNames::cancelButton);
   cancelButton->setGeometry(232, 56, 75, 25);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
@@ -69,7 +70,31 @@ void UpDownEdit::Step(int delta) {
   edit_->setText(QString::number(stepped));
 }
 
+// Some styles pad a line edit with a wide frame and wide text margins (Adwaita: 3 px of
+// frame and 8 px of margin a side), which in an edit 25 px wide leave no room for a digit.
+// The margins set here undo that padding: the text may reach the border line at the sides,
+// where the edit itself keeps it 2 px away, and stays 1 px inside it above and below.
+void UpDownEdit::FitTextArea() {
+  QStyleOptionFrame option;
+  option.initFrom(edit_);
+  option.rect = edit_->rect();
+  option.state |= QStyle::State_Sunken;
+  QStyle* style = edit_->style();
+  option.lineWidth =
+      edit_->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit_) : 0;
+  const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, edit_);
+  const QRect wanted = edit_->rect().adjusted(0, 1, 0, -1);
+  edit_->setTextMargins(wanted.left() - contents.left(), wanted.top() - contents.top(),
+                        contents.right() - wanted.right(), contents.bottom() - wanted.bottom());
+}
+
 bool UpDownEdit::eventFilter(QObject* watched, QEvent* event) {
+  // A style sets its margins as it polishes the edit, and may choose its frame by the font.
+  if (watched == edit_ &&
+      (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange ||
+       event->type() == QEvent::FontChange)) {
+    FitTextArea();
+  }
   if (watched == edit_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
@@ -84,6 +109,7 @@ void UpDownEdit::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int editWidth = std::max(0, width() - upDownWidth());
   edit_->setGeometry(0, 0, editWidth, height());
+  FitTextArea();
   upDown_->setGeometry(editWidth, 0, upDownWidth(), height());
   const int upHeight = height() / 2;
   upButton_->setGeometry(0, 0, upDownWidth(), upHeight);

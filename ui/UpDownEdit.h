@@ -34,6 +34,9 @@ class UpDownEdit : public QWidget {
 
  private:
   QToolButton* AddArrowButton(Qt::ArrowType arrow, const QString& accessibleName, int delta);
+  // Gives the digits the whole edit inside its border line, whatever frame and text margins
+  // the style would add.
+  void FitTextArea();
 
   QLineEdit* edit_;
   QWidget* upDown_;

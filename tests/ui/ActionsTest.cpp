@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 #include <memory>
 
 #include "tests/ui/MainWindowHarness.h"
@@ -159,6 +160,30 @@ class ActionsTest : public QObject {
     QCOMPARE(action->shortcut().toString(), shortcut);
     QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
     QCOMPARE(!action->icon().isNull(), hasIcon);
+  }
+
+  // Each command draws a picture of its own, at the tool bar's size and at twice that.
+  void iconsAreDrawnAndEachItsOwn() {
+    for (int scale : {1, 2}) {
+      std::map<QByteArray, QString> owners;
+      for (QAction* action : static_cast<QWidget&>(window_->form1).actions()) {
+        if (action->icon().isNull()) continue;
+        const QImage image = action->icon()
+                                 .pixmap(QSize(16, 16), scale)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(16, 16) * scale);
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y) {
+          for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) == 255;
+        }
+        QVERIFY2(opaque >= 20 * scale * scale, qPrintable(action->objectName()));
+        const QByteArray key(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        const auto [owner, isNew] = owners.emplace(key, action->objectName());
+        QVERIFY2(isNew, qPrintable(action->objectName() + " draws as " + owner->second));
+      }
+      QCOMPARE(owners.size(), std::size_t(12));
+    }
   }
 
   void menusHoldTheirItemsInOrder() {

@@ -1,0 +1,53 @@
+#include "ui/Icons.h"
+
+#include <QString>
+
+// The icons are resources of a static library: they are registered by hand, and at file
+// scope, where the registration function is declared.
+static void RegisterIconResources() { Q_INIT_RESOURCE(icons); }
+
+namespace velmora {
+namespace {
+
+const char* FileName(ProgramIcon icon) {
+  switch (icon) {
+    case ProgramIcon::Apply:
+      return "apply";
+    case ProgramIcon::Cancel:
+      return "cancel";
+    case ProgramIcon::Clear:
+      return "clear";
+    case ProgramIcon::Exit:
+      return "exit";
+    case ProgramIcon::FolderOpen:
+      return "folder-open";
+    case ProgramIcon::Help:
+      return "help";
+    case ProgramIcon::Ok:
+      return "ok";
+    case ProgramIcon::Pause:
+      return "pause";
+    case ProgramIcon::Play:
+      return "play";
+    case ProgramIcon::Preview:
+      return "preview";
+    case ProgramIcon::SeekBackward:
+      return "seek-backward";
+    case ProgramIcon::SeekForward:
+      return "seek-forward";
+    case ProgramIcon::SetName:
+      return "set-name";
+    case ProgramIcon::Stop:
+      return "stop";
+  }
+  return "";
+}
+
+}  // namespace
+
+QIcon Icon(ProgramIcon icon) {
+  [[maybe_unused]] static const bool registered = (RegisterIconResources(), true);
+  return QIcon(QStringLiteral(":/velmora/icons/%1.svg").arg(QLatin1String(FileName(icon))));
+}
+
+}  // namespace velmora
