@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/FileTableObserver.h"
+#include "platform/FileSystemQueries.h"
 
 namespace velmora {
 
@@ -78,6 +79,23 @@ class FileTable {
   const std::string& folderPrefix() const { return folderPrefix_; }
   void setFolderPrefix(std::string prefix) { folderPrefix_ = std::move(prefix); }
 
+  // What else the scanned folder holds besides the listed files, hidden entries and folders
+  // included, and whether it takes names without letter case: what a rename can run into.
+  struct FolderEntry {
+    std::string name;  // the entry's bytes
+    platform::EntryKind kind;
+  };
+  const std::vector<FolderEntry>& otherEntries() const { return otherEntries_; }
+  void AddOtherEntry(std::string_view name, platform::EntryKind kind) {
+    otherEntries_.push_back({std::string(name), kind});
+  }
+  bool folderIgnoresCase() const { return folderIgnoresCase_; }
+  // Forgets the other entries and sets whether the folder ignores case, for a new scan.
+  void StartFolderEntries(bool ignoresCase) {
+    otherEntries_.clear();
+    folderIgnoresCase_ = ignoresCase;
+  }
+
   // Any row may be read or written, also one at or beyond the row count; a cell never
   // written reads as empty.
   const std::string& cell(int column, int row) const;
@@ -126,6 +144,8 @@ class FileTable {
   std::vector<std::string> pathSlots_;
   int fileCount_ = 0;
   std::string folderPrefix_;
+  std::vector<FolderEntry> otherEntries_;
+  bool folderIgnoresCase_ = false;
   std::vector<std::array<std::string, kColumnCount>> rows_;
   int rowCount_ = kInitialRowCount;
   int currentRow_ = 1;

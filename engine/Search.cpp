@@ -28,13 +28,16 @@ void ListCurrentFolder(FileTable& table) {
   const std::optional<std::string> prefix = platform::CurrentFolderPrefix();
   table.setFolderPrefix(prefix.value_or(std::string()));
   if (!prefix) return;
+  table.StartFolderEntries(platform::CurrentFolderIgnoresCase());
   platform::FolderReader entries;
   std::string path;
   // The count bound keeps a scan that was not preceded by Clear inside the slots.
   while (table.fileCount() < kPathSlotCount && entries.Next()) {
-    if (!entries.MayBeFile()) continue;
     const std::string_view nameBytes = entries.name();
-    if (!HasMp3Extension(nameBytes) || !entries.IsRegularFile()) continue;
+    if (!entries.MayBeFile() || !HasMp3Extension(nameBytes) || !entries.IsRegularFile()) {
+      if (nameBytes != "." && nameBytes != "..") table.AddOtherEntry(nameBytes, entries.kind());
+      continue;
+    }
 
     path.assign(*prefix).append(nameBytes);
     // The file found beyond the limit is counted and keeps its slot, but gets no row.

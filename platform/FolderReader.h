@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/FileSystemQueries.h"
+
 namespace velmora::platform {
 
 // Reads the entries of the current directory in the order the file system returns them.
@@ -26,6 +28,8 @@ class FolderReader {
   // A regular file or a link to one; a broken link, a link to a folder, a FIFO, a socket or
   // a device is not. Looks at the file only when the entry does not tell.
   bool IsRegularFile() const;
+  // What the entry itself is; looks at it only when the entry does not tell.
+  EntryKind kind() const;
 
  private:
   // Read straight into a buffer on the stack: a folder stream (opendir) takes its buffer

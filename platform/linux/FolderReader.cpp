@@ -40,6 +40,27 @@ bool FolderReader::MayBeFile() const {
   return type_ == DT_REG || type_ == DT_LNK || type_ == DT_UNKNOWN;
 }
 
+EntryKind FolderReader::kind() const {
+  switch (type_) {
+    case DT_REG:
+      return EntryKind::kFile;
+    case DT_DIR:
+      return EntryKind::kFolder;
+    case DT_LNK:
+      return EntryKind::kLink;
+    case DT_UNKNOWN:
+      break;
+    default:
+      return EntryKind::kOther;
+  }
+  struct stat status {};
+  if (fstatat(folder_, name_.data(), &status, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::kOther;
+  if (S_ISREG(status.st_mode)) return EntryKind::kFile;
+  if (S_ISDIR(status.st_mode)) return EntryKind::kFolder;
+  if (S_ISLNK(status.st_mode)) return EntryKind::kLink;
+  return EntryKind::kOther;
+}
+
 bool FolderReader::IsRegularFile() const {
   if (type_ == DT_REG) return true;
   struct stat status {};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Apply.h"
+#include "engine/ApplyOutlook.h"
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
@@ -23,6 +24,7 @@ struct TrialTotals {
   int renamed = 0;
   int refused = 0;
   int lost = 0;
+  int mispredicted = 0;
 };
 
 // The contents of every regular file under `folder`, sorted: a rename changes names only.
@@ -39,8 +41,8 @@ inline std::vector<std::string> ContentsUnder(const std::string& folder) {
 // UTF-8 and Windows-1251 names, names near and past 255 bytes, other files and folders, and
 // names that lead into a subfolder, out of the folder or nowhere. After each run the files
 // hold the same contents as before, the file beside the folder is untouched and no
-// temporary name is left. Returns what happened; `failures` gets a line for every trial that
-// broke a rule.
+// temporary name is left, and every row fared as PredictApply said it would. Returns what
+// happened; `failures` gets a line for every trial that broke a rule.
 inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned seed,
                                         std::vector<std::string>& failures) {
   std::mt19937 random(seed);
@@ -125,12 +127,32 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
                                               "nowhere/x.mp3",
                                               std::string(251, 'w') + ".mp3",
                                               std::string(252, 'w') + ".mp3",
-                                              "/" + table.cell(kSourceColumn, row)};
+                                              "/" + table.cell(kSourceColumn, row),
+                                              "./" + table.cell(kSourceColumn, other),
+                                              "sub/../" + table.cell(kSourceColumn, other),
+                                              "../album/x.mp3"};
       table.setCell(kNewNameColumn, row, pick(typed));
     }
 
     const std::vector<std::string> before = ContentsUnder(scratch.path());
+    const std::vector<RowOutlook> predicted = PredictApply(table);
     const ApplyReport report = RenameListedRows(table, reporter);
+    std::vector<bool> renamed(predicted.size(), false);
+    std::vector<bool> walked(predicted.size(), false);
+    for (const RowRename& row : report.rows) {
+      renamed.at(static_cast<std::size_t>(row.row) - 1) = row.result.renamed;
+      walked.at(static_cast<std::size_t>(row.row) - 1) = true;
+    }
+    std::string mispredictions;
+    for (std::size_t k = 0; k < predicted.size(); ++k) {
+      const bool leftAlone = predicted[k].outlook == Outlook::kLeftAlone;
+      if (leftAlone == walked[k] || (!leftAlone && Renames(predicted[k].outlook) != renamed[k])) {
+        ++totals.mispredicted;
+        mispredictions += " row " + std::to_string(k + 1) + " predicted " +
+                          std::to_string(static_cast<int>(predicted[k].outlook)) +
+                          (renamed[k] ? " but renamed;" : " but not renamed;");
+      }
+    }
     Rescan(table, reporter);
     std::filesystem::current_path(previous);
     const std::vector<std::string> after = ContentsUnder(scratch.path());
@@ -150,6 +172,7 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
       }
     }
     if (report.failure || !reporter.warnings.empty()) broken += " warning box;";
+    broken += mispredictions;
     if (!broken.empty()) failures.push_back("trial " + std::to_string(trial) + ":" + broken);
   }
   return totals;

@@ -1,0 +1,187 @@
+#include "engine/ApplyOutlook.h"
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/CaseMapping.h"
+#include "engine/Text.h"
+#include "platform/CurrentFolder.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view::size_type kLongestName = 255;
+constexpr std::string_view::size_type kLongestPath = 4095;
+
+// Who holds a name while the rows are walked: an entry the scan met (row 0) or the file of
+// an earlier row.
+struct Holder {
+  int row = 0;
+  platform::EntryKind kind = platform::EntryKind::kFile;
+  std::string name;
+};
+
+RowOutlook Of(Outlook outlook, int earlierRow = 0,
+              platform::EntryKind takenBy = platform::EntryKind::kFile, std::string name = {}) {
+  return RowOutlook{outlook, earlierRow, takenBy, std::move(name)};
+}
+
+bool AnyNameTooLong(std::string_view path) {
+  std::string_view::size_type start = 0;
+  while (start <= path.size()) {
+    std::string_view::size_type end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end - start > kLongestName) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+class Walk {
+ public:
+  explicit Walk(const FileTable& table)
+      : table_(table), prefix_(table.folderPrefix()), folder_(platform::FolderAt(prefix_)) {
+    names_.reserve(static_cast<std::size_t>(table.pathListCount() + 1) +
+                   table.otherEntries().size());
+    for (const FileTable::FolderEntry& entry : table.otherEntries()) {
+      names_.emplace(Key(entry.name), Holder{0, entry.kind, entry.name});
+    }
+    for (int k = 0; k < table.pathListCount(); ++k) {
+      const std::string_view name = NameInFolder(table.pathSlot(k));
+      names_.emplace(Key(name), Holder{0, platform::EntryKind::kFile, std::string(name)});
+    }
+  }
+
+  RowOutlook Row(int slot) {
+    const int row = slot + 1;
+    const std::string& newName = table_.cell(kNewNameColumn, row);
+    if (newName.empty()) return {};
+    const std::string& source = table_.pathSlot(slot);
+    const bool inFolder = source.size() > prefix_.size() && source.starts_with(prefix_) &&
+                          source.find('/', prefix_.size()) == std::string::npos;
+    if (!inFolder) return Of(Outlook::kSourceMissing);
+    if (newName.find('\0') != std::string::npos) return Of(Outlook::kInvalidName);
+    // As the folder prefix and the name read together: leading separators lead nowhere else.
+    const std::string_view target =
+        std::string_view(newName).substr(std::min(newName.find_first_not_of('/'), newName.size()));
+    if (AnyNameTooLong(target) || target.size() > kLongestPath) return Of(Outlook::kNameTooLong);
+    const std::string_view::size_type separator = target.rfind('/');
+    const std::string_view base =
+        separator == std::string_view::npos ? target : target.substr(separator + 1);
+    if (base.empty() || base == "." || base == "..") return Of(Outlook::kInvalidName);
+
+    const std::string_view sourceName = NameInFolder(source);
+    std::string key;
+    bool intoFolder = false;
+    std::string folderName;
+    if (separator != std::string_view::npos) {
+      folderName = std::string(target.substr(0, separator));
+      const std::optional<platform::FolderIdentity> folder =
+          platform::FolderAt(prefix_ + folderName);
+      if (!folder) return Of(Outlook::kNoSuchFolder, 0, platform::EntryKind::kFolder, folderName);
+      intoFolder = folder != folder_;
+      if (intoFolder) {
+        key = std::to_string(folder->device) + ":" + std::to_string(folder->node) + "/" +
+              std::string(base);
+        if (!names_.contains(key)) {
+          if (const auto kind = platform::EntryKindAt(prefix_ + std::string(target))) {
+            names_.emplace(key, Holder{0, *kind, std::string(base)});
+          }
+        }
+      }
+    }
+    if (!intoFolder) {
+      if (target == sourceName) return Of(Outlook::kKeepsItsName);
+      key = Key(base);
+    }
+
+    const std::string sourceKey = Key(sourceName);
+    if (!intoFolder && key == sourceKey) {
+      // The file itself under another spelling: it is renamed in place.
+      names_[key] = Holder{row, platform::EntryKind::kFile, std::string(base)};
+      return Of(Outlook::kRenamed);
+    }
+    if (const auto holder = names_.find(key); holder != names_.end()) {
+      if (holder->second.row > 0) return Of(Outlook::kTakenByEarlierRow, holder->second.row);
+      return Of(Outlook::kNameTaken, 0, holder->second.kind, holder->second.name);
+    }
+    names_.erase(sourceKey);
+    names_.emplace(key, Holder{row, platform::EntryKind::kFile, std::string(base)});
+    if (intoFolder) return Of(Outlook::kMovedToFolder, 0, platform::EntryKind::kFolder, folderName);
+    return Of(Outlook::kRenamed);
+  }
+
+ private:
+  std::string_view NameInFolder(const std::string& path) const {
+    return std::string_view(path).substr(std::min(prefix_.size(), path.size()));
+  }
+
+  // A name of the scanned folder as the folder compares names.
+  std::string Key(std::string_view name) const {
+    if (!table_.folderIgnoresCase()) return std::string(name);
+    Text text = DecodeFileName(name);
+    for (char32_t& c : text) c = ToLower(c);
+    return ToUtf8(text);
+  }
+
+  const FileTable& table_;
+  const std::string& prefix_;
+  const std::optional<platform::FolderIdentity> folder_;
+  std::unordered_map<std::string, Holder> names_;
+};
+
+std::string Quoted(std::string_view bytes) { return "«" + ToUtf8(DecodePath(bytes)) + "»"; }
+
+}  // namespace
+
+bool Renames(Outlook outlook) {
+  return outlook == Outlook::kRenamed || outlook == Outlook::kKeepsItsName ||
+         outlook == Outlook::kMovedToFolder;
+}
+
+std::vector<RowOutlook> PredictApply(const FileTable& table) {
+  Walk walk(table);
+  std::vector<RowOutlook> outlooks;
+  outlooks.reserve(static_cast<std::size_t>(table.pathListCount()) + 1);
+  // The row after the list is walked too, as applying walks it.
+  for (int slot = 0; slot <= table.pathListCount(); ++slot) outlooks.push_back(walk.Row(slot));
+  return outlooks;
+}
+
+std::string OutlookReason(const RowOutlook& outlook) {
+  switch (outlook.outlook) {
+    case Outlook::kLeftAlone:
+    case Outlook::kRenamed:
+    case Outlook::kKeepsItsName:
+      return "";
+    case Outlook::kMovedToFolder:
+      return "Файл будет перемещён в каталог " + Quoted(outlook.name);
+    case Outlook::kNameTaken:
+      switch (outlook.takenBy) {
+        case platform::EntryKind::kFile:
+          return "Имя занято: файл " + Quoted(outlook.name) + " уже есть в каталоге";
+        case platform::EntryKind::kFolder:
+          return "Имя занято: папка " + Quoted(outlook.name) + " уже есть в каталоге";
+        case platform::EntryKind::kLink:
+          return "Имя занято: ссылка " + Quoted(outlook.name) + " уже есть в каталоге";
+        case platform::EntryKind::kOther:
+          break;
+      }
+      return "Имя занято: " + Quoted(outlook.name) + " уже есть в каталоге";
+    case Outlook::kTakenByEarlierRow:
+      return "Это имя уже получит строка " + std::to_string(outlook.earlierRow);
+    case Outlook::kNameTooLong:
+      return "Имя длиннее 255 байт: файловая система его не примет";
+    case Outlook::kInvalidName:
+      return "Такое имя файлу дать нельзя";
+    case Outlook::kNoSuchFolder:
+      return "Каталога " + Quoted(outlook.name) + " нет";
+    case Outlook::kSourceMissing:
+      return "В этой строке нет файла";
+  }
+  return "";
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velmora::platform {
+
+// What a folder entry is, as far as a name in the way of a rename matters.
+enum class EntryKind { kFile, kFolder, kLink, kOther };
+
+// Which folder a path leads to, whatever way it is spelt.
+struct FolderIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t node = 0;
+  bool operator==(const FolderIdentity&) const = default;
+};
+
+// What stands under `path` (a link itself, not what it leads to); none when nothing does.
+std::optional<EntryKind> EntryKindAt(const std::string& path);
+
+// The folder `path` leads to; none when it leads to no folder.
+std::optional<FolderIdentity> FolderAt(const std::string& path);
+
+// Whether the current directory's file system takes names that differ only in letter case
+// for the same name.
+bool CurrentFolderIgnoresCase();
+
+}  // namespace velmora::platform
