@@ -1,0 +1,58 @@
+#include "engine/Undo.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "engine/Text.h"
+#include "platform/ErrorText.h"
+#include "platform/RenameNoReplace.h"
+
+namespace velmora {
+namespace {
+
+std::string Quoted(const std::string& path) { return "«" + ToUtf8(DecodePath(path)) + "»"; }
+
+std::string Reason(const platform::RenameResult& result) {
+  if (!result.strandedPath.empty()) return "файл остался под именем " + Quoted(result.strandedPath);
+  if (result.errorCode == EEXIST) return "это имя уже занято";
+  return platform::ErrorText(result.errorCode, platform::ErrorSubject::kFile);
+}
+
+}  // namespace
+
+RenameJournal JournalOf(const FileTable& table, const ApplyReport& report) {
+  RenameJournal journal{table.folderPrefix(), {}};
+  for (const RowRename& row : report.rows) {
+    if (!row.result.renamed) continue;
+    const std::string& newName = table.cell(kNewNameColumn, row.row);
+    // As applying reads it: leading separators lead nowhere else than the folder.
+    const std::string relative =
+        newName.substr(std::min(newName.find_first_not_of('/'), newName.size()));
+    const std::string& before = table.pathSlot(FileTable::EntryOfRow(row.row));
+    const std::string after = journal.folderPrefix + relative;
+    if (before != after) journal.renames.push_back({before, after});
+  }
+  return journal;
+}
+
+std::vector<UndoFailure> UndoRenames(const RenameJournal& journal, Reporter& reporter) {
+  reporter.status("Отмена переименования... Пожалуйста подождите.");
+  std::vector<UndoFailure> failures;
+  for (auto rename = journal.renames.rbegin(); rename != journal.renames.rend(); ++rename) {
+    const platform::RenameResult result = platform::RenameNoReplace(rename->after, rename->before);
+    if (!result.renamed) failures.push_back({*rename, Reason(result)});
+  }
+  return failures;
+}
+
+std::string UndoFailuresText(const std::vector<UndoFailure>& failures) {
+  std::string text;
+  for (const UndoFailure& failure : failures) {
+    if (!text.empty()) text += '\n';
+    text += "Файл " + Quoted(failure.rename.after) + " не удалось вернуть под имя " +
+            Quoted(failure.rename.before) + ": " + failure.reason + ".";
+  }
+  return text;
+}
+
+}  // namespace velmora
