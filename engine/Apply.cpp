@@ -1,6 +1,7 @@
 #include "engine/Apply.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -55,6 +56,26 @@ ApplyReport RenameListedRows(FileTable& table, Reporter& reporter) {
   report.failure = RenameRows(table, reporter, report);
   if (report.failure) reporter.warningBox(FailureText(table, *report.failure));
   return report;
+}
+
+std::string RefusalReason(const platform::RenameResult& result) {
+  if (!result.strandedPath.empty()) {
+    return "Файл остался под именем «" + ToUtf8(DecodePath(result.strandedPath)) + "»";
+  }
+  switch (result.errorCode) {
+    case EEXIST:
+    case ENOTEMPTY:
+      return "Имя занято: такое имя уже есть в каталоге";
+    case ENAMETOOLONG:
+      return "Имя длиннее 255 байт: файловая система его не примет";
+    case EINVAL:
+    case EISDIR:
+      return "Такое имя файлу дать нельзя";
+    case ENOENT:
+      return "Файл или каталог не найден";
+    default:
+      return platform::ErrorText(result.errorCode, platform::ErrorSubject::kFile);
+  }
 }
 
 void TellStrandedFiles(const ApplyReport& report, Reporter& reporter) {

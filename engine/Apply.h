@@ -42,6 +42,9 @@ struct ApplyReport {
 // table then still shows the marks: Rescan reads the folder again.
 ApplyReport RenameListedRows(FileTable& table, Reporter& reporter);
 
+// Why a rename was refused or failed, in Russian.
+std::string RefusalReason(const platform::RenameResult& result);
+
 // Names each stranded file and where it now is in the warning box; shows nothing when the
 // report has none. Front ends call it once the folder has been read again.
 void TellStrandedFiles(const ApplyReport& report, Reporter& reporter);

@@ -1,22 +1,14 @@
 #include "engine/Undo.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "engine/Text.h"
-#include "platform/ErrorText.h"
 #include "platform/RenameNoReplace.h"
 
 namespace velmora {
 namespace {
 
 std::string Quoted(const std::string& path) { return "«" + ToUtf8(DecodePath(path)) + "»"; }
-
-std::string Reason(const platform::RenameResult& result) {
-  if (!result.strandedPath.empty()) return "файл остался под именем " + Quoted(result.strandedPath);
-  if (result.errorCode == EEXIST) return "это имя уже занято";
-  return platform::ErrorText(result.errorCode, platform::ErrorSubject::kFile);
-}
 
 }  // namespace
 
@@ -40,7 +32,7 @@ std::vector<UndoFailure> UndoRenames(const RenameJournal& journal, Reporter& rep
   std::vector<UndoFailure> failures;
   for (auto rename = journal.renames.rbegin(); rename != journal.renames.rend(); ++rename) {
     const platform::RenameResult result = platform::RenameNoReplace(rename->after, rename->before);
-    if (!result.renamed) failures.push_back({*rename, Reason(result)});
+    if (!result.renamed) failures.push_back({*rename, RefusalReason(result)});
   }
   return failures;
 }
@@ -50,7 +42,7 @@ std::string UndoFailuresText(const std::vector<UndoFailure>& failures) {
   for (const UndoFailure& failure : failures) {
     if (!text.empty()) text += '\n';
     text += "Файл " + Quoted(failure.rename.after) + " не удалось вернуть под имя " +
-            Quoted(failure.rename.before) + ": " + failure.reason + ".";
+            Quoted(failure.rename.before) + ". " + failure.reason + ".";
   }
   return text;
 }

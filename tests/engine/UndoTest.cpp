@@ -71,9 +71,9 @@ TEST_F(UndoTest, AFileWhoseOldNameWasTakenStaysAndIsTold) {
 
   EXPECT_THAT(FolderContents(), ElementsAre("a+1.mp3=A", "a_1.mp3=NEW", "b_2.mp3=B"));
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(UndoFailuresText(failures), "Файл «" + folder_.pathOf("a+1.mp3") +
-                                            "» не удалось вернуть под имя «" +
-                                            folder_.pathOf("a_1.mp3") + "»: это имя уже занято.");
+  EXPECT_EQ(UndoFailuresText(failures),
+            "Файл «" + folder_.pathOf("a+1.mp3") + "» не удалось вернуть под имя «" +
+                folder_.pathOf("a_1.mp3") + "». Имя занято: такое имя уже есть в каталоге.");
 }
 
 TEST_F(UndoTest, AFileRemovedMeanwhileIsTold) {
@@ -84,7 +84,7 @@ TEST_F(UndoTest, AFileRemovedMeanwhileIsTold) {
   const std::vector<UndoFailure> failures = UndoRenames(journal, reporter_);
 
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].reason, "файл не найден");
+  EXPECT_EQ(failures[0].reason, "Файл или каталог не найден");
 }
 
 }  // namespace
