@@ -56,6 +56,10 @@ MainActions CreateMainActions(QWidget& window) {
        "Позволяет задать новое имя непосредственно перед переименованием, действует только на "
        "текущий трек.",
        QKeySequence(Qt::Key_F6), ProgramIcon::SetName},
+      {&MainActions::undoRename, "UndoRename", "File", "Отменить переименование",
+       "Вернуть прежние имена файлам, переименованным последней командой "
+       "\"Применить изменения\"",
+       QKeySequence(Qt::CTRL | Qt::Key_Z), ProgramIcon::Undo},
   };
 
   MainActions actions{};

@@ -24,6 +24,7 @@ struct MainActions {
   QAction* next;
   QAction* clear;
   QAction* setFName;
+  QAction* undoRename;
 };
 
 // Creates the actions as children of the window and adds them to it.

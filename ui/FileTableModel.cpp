@@ -1,14 +1,43 @@
 #include "ui/FileTableModel.h"
 
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStringList>
 #include <algorithm>
 
 #include "engine/FileTable.h"
+#include "ui/RowMarks.h"
 
 namespace velmora {
+namespace {
+
+// A cell longer than this shows its whole text in its tool tip as well.
+constexpr int kLongCell = 40;
+
+// The palette's base blended a third of the way towards red for a warning, towards the link
+// colour for a move: the palette's text stays readable on it, light or dark.
+QColor MarkColour(RowMarks::Kind kind) {
+  const QPalette palette = QGuiApplication::palette();
+  const QColor base = palette.color(QPalette::Base);
+  const QColor tint =
+      kind == RowMarks::Kind::kWarning ? QColor(220, 40, 40) : palette.color(QPalette::Link);
+  const auto blend = [](int from, int to) { return from + (to - from) / 3; };
+  return QColor(blend(base.red(), tint.red()), blend(base.green(), tint.green()),
+                blend(base.blue(), tint.blue()));
+}
+
+}  // namespace
 
 FileTableModel::FileTableModel(FileTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {
   table_.AddObserver(*this);
+}
+
+FileTableModel::FileTableModel(FileTable& table, const RowMarks& marks, QObject* parent)
+    : FileTableModel(table, parent) {
+  marks_ = &marks;
+  connect(&marks, &RowMarks::changed, this, &FileTableModel::MarksChanged);
 }
 
 FileTableModel::~FileTableModel() { table_.RemoveObserver(*this); }
@@ -22,8 +51,27 @@ int FileTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant FileTableModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return QString::fromStdString(table_.cell(index.column(), index.row() + 1));
+  if (!index.isValid()) return {};
+  const int row = index.row() + 1;
+  if (role == Qt::DisplayRole) return QString::fromStdString(table_.cell(index.column(), row));
+  if (!marks_) return {};
+  const RowMarks::Mark& mark = marks_->mark(row);
+  switch (role) {
+    case Qt::BackgroundRole:
+      if (mark.kind == RowMarks::Kind::kNone) return {};
+      return QBrush(MarkColour(mark.kind));
+    case Qt::ToolTipRole: {
+      const QString text = QString::fromStdString(table_.cell(index.column(), row));
+      QStringList lines;
+      if (!mark.reason.isEmpty()) lines << mark.reason;
+      if (text.size() > kLongCell) lines << text;
+      return lines.isEmpty() ? QVariant() : QVariant(lines.join(u'\n'));
+    }
+    case Qt::AccessibleDescriptionRole:
+      return mark.reason.isEmpty() ? QVariant() : QVariant(mark.reason);
+    default:
+      return {};
+  }
 }
 
 QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -72,5 +120,11 @@ void FileTableModel::CellsChanged(int column, int firstRow, int lastRow) {
 }
 
 void FileTableModel::CurrentRowMoved(int) { emit currentRowMoved(); }
+
+void FileTableModel::MarksChanged() {
+  if (rowCount() == 0) return;
+  emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1),
+                   {Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+}
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class FileTable;
+class RowMarks;
 
 // The grid's view of the file table, read in place. Model row i shows grid row i + 1; the
 // table's row 0 gives the column headers. The table tells the model of every change.
@@ -15,6 +16,9 @@ class FileTableModel : public QAbstractTableModel, private FileTableObserver {
 
  public:
   explicit FileTableModel(FileTable& table, QObject* parent = nullptr);
+  // Rows with a mark are drawn in a colour derived from the palette, with the mark's reason
+  // in the tool tip and the accessible description.
+  FileTableModel(FileTable& table, const RowMarks& marks, QObject* parent = nullptr);
   ~FileTableModel() override;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -37,7 +41,10 @@ class FileTableModel : public QAbstractTableModel, private FileTableObserver {
   void CellsChanged(int column, int firstRow, int lastRow) override;
   void CurrentRowMoved(int row) override;
 
+  void MarksChanged();
+
   FileTable& table_;
+  const RowMarks* marks_ = nullptr;
   // Whether the rows announced last are shown rows at all, so that their change is told.
   bool rowsAnnounced_ = false;
 };

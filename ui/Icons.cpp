@@ -39,6 +39,8 @@ const char* FileName(ProgramIcon icon) {
       return "set-name";
     case ProgramIcon::Stop:
       return "stop";
+    case ProgramIcon::Undo:
+      return "undo";
   }
   return "";
 }

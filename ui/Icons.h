@@ -22,6 +22,7 @@ enum class ProgramIcon {
   SeekForward,
   SetName,
   Stop,
+  Undo,
 };
 
 QIcon Icon(ProgramIcon icon);

@@ -47,7 +47,8 @@ QWidget* SeparatorAction::createWidget(QWidget* parent) {
   return new ToolBarSeparator(width_, parent);
 }
 
-MainToolBar::MainToolBar(ToolBarArrangement initial, Prompts& prompts, QWidget* parent)
+MainToolBar::MainToolBar(ToolBarArrangement initial, std::vector<QAction*> alsoOffered,
+                         Prompts& prompts, QWidget* parent)
     : QToolBar(parent), prompts_(prompts) {
   setObjectName(MainWindowNames::toolBar);
   setWindowTitle("Панель инструментов");
@@ -60,6 +61,7 @@ MainToolBar::MainToolBar(ToolBarArrangement initial, Prompts& prompts, QWidget* 
   for (const ToolBarItem& item : initial) {
     if (!item.isSeparator()) offered_.push_back(item.action);
   }
+  offered_.insert(offered_.end(), alsoOffered.begin(), alsoOffered.end());
   Arrange(std::move(initial));
 }
 

@@ -31,8 +31,10 @@ class MainToolBar : public QToolBar {
   Q_OBJECT
 
  public:
-  // `initial` is the arrangement at start; its actions are all the bar offers.
-  MainToolBar(ToolBarArrangement initial, Prompts& prompts, QWidget* parent = nullptr);
+  // `initial` is the arrangement at start; its actions and `alsoOffered` are all the bar
+  // offers.
+  MainToolBar(ToolBarArrangement initial, std::vector<QAction*> alsoOffered, Prompts& prompts,
+              QWidget* parent = nullptr);
 
   const ToolBarArrangement& arrangement() const { return arrangement_; }
   void Arrange(ToolBarArrangement arrangement);

@@ -18,8 +18,11 @@
 #include <QUrl>
 #include <new>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/Apply.h"
+#include "engine/ApplyOutlook.h"
 #include "engine/Clear.h"
 #include "engine/EngineError.h"
 #include "engine/FileTable.h"
@@ -42,6 +45,7 @@
 #include "ui/PlayerController.h"
 #include "ui/Prompts.h"
 #include "ui/RenameSettingsPage.h"
+#include "ui/RowMarks.h"
 
 namespace velmora {
 namespace {
@@ -97,7 +101,8 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
       table_(table),
       prompts_(prompts),
       actions_(CreateMainActions(*this)),
-      gridModel_(new FileTableModel(table, this)),
+      rowMarks_(new RowMarks(this)),
+      gridModel_(new FileTableModel(table, *rowMarks_, this)),
       listModel_(new PathListModel(table, this)) {
   setObjectName(Names::window);
   setWindowTitle("Переименование MP3 Файлов");
@@ -121,6 +126,7 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
   player_ = new PlayerController(device, table_, filesPage_->playerPanel(),
                                  filesPage_->playerProgress(), *this, this);
   ConnectCommands();
+  EnableUndo();
   filesPage_->grid().ShowCurrentRow();
   filesPage_->grid().setFocus();
 }
@@ -138,7 +144,7 @@ void TForm1::BuildMenu() {
   file->addSeparator();
   file->addActions({actions_.previewRename, actions_.setFName});
   file->addSeparator();
-  file->addAction(actions_.apply);
+  file->addActions({actions_.apply, actions_.undoRename});
   file->addSeparator();
   file->addAction(actions_.exit);
   QMenu* player = menuBar()->addMenu("&Проигрыватель");
@@ -158,7 +164,7 @@ void TForm1::BuildToolBar() {
        button(actions_.setFName), separator(10), button(actions_.prev), button(actions_.play),
        button(actions_.pause), button(actions_.stop), button(actions_.next), separator(8),
        button(actions_.help)},
-      prompts_, this);
+      {actions_.undoRename}, prompts_, this);
   addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
@@ -207,6 +213,7 @@ void TForm1::ConnectCommands() {
       {actions_.next, &TForm1::NextExecute},
       {actions_.clear, &TForm1::ClearExecute},
       {actions_.setFName, &TForm1::SetFNameExecute},
+      {actions_.undoRename, &TForm1::UndoRenameExecute},
   };
   for (const auto& [action, handler] : handlers)
     connect(action, &QAction::triggered, this, handler);
@@ -299,6 +306,9 @@ void TForm1::ClearExecute() {
 void TForm1::SetFNameExecute() {
   Run([this] { SetFName(); });
 }
+void TForm1::UndoRenameExecute() {
+  Run([this] { UndoRename(); });
+}
 void TForm1::StringGrid1DblClick() {
   Run([this] { player_->Play(); });
 }
@@ -360,6 +370,8 @@ void TForm1::SelectDir() {
 }
 
 void TForm1::OpenFolder(const QString& folder) {
+  const AtScopeEnd updateUndo([this] { EnableUndo(); });
+  rowMarks_->Clear();
   chosenFolder_ = folder;
   int notEntered = 0;
   {
@@ -404,16 +416,84 @@ void TForm1::OpenPath(const QString& path) {
   });
 }
 
-void TForm1::Search() { velmora::Search(table_, *this); }
+void TForm1::Search() {
+  rowMarks_->Clear();
+  velmora::Search(table_, *this);
+}
 
-void TForm1::Clear() { velmora::Clear(table_, *this); }
+void TForm1::Clear() {
+  rowMarks_->Clear();
+  velmora::Clear(table_, *this);
+}
 
-void TForm1::PreviewRename() { velmora::PreviewRename(table_, settingsPage_->rules(), *this); }
+void TForm1::PreviewRename() {
+  const AtScopeEnd mark([this] { MarkOutlook(); });
+  velmora::PreviewRename(table_, settingsPage_->rules(), *this);
+}
 
+void TForm1::MarkOutlook() {
+  const std::vector<RowOutlook> outlooks = PredictApply(table_);
+  std::vector<RowMarks::Mark> marks(outlooks.size());
+  for (std::size_t k = 0; k < outlooks.size(); ++k) {
+    const Outlook outlook = outlooks[k].outlook;
+    if (outlook == Outlook::kLeftAlone || outlook == Outlook::kRenamed ||
+        outlook == Outlook::kKeepsItsName) {
+      continue;
+    }
+    marks[k] = {
+        outlook == Outlook::kMovedToFolder ? RowMarks::Kind::kMove : RowMarks::Kind::kWarning,
+        QString::fromStdString(OutlookReason(outlooks[k]))};
+  }
+  rowMarks_->Set(std::move(marks));
+}
+
+// After the rescan, the files that kept their names are marked with the reason until the next
+// clear, scan or preview.
 void TForm1::Apply() {
+  const AtScopeEnd updateUndo([this] { EnableUndo(); });
   const ApplyReport report = RenameListedRows(table_, *this);
+  RenameJournal journal = JournalOf(table_, report);
+  std::vector<std::pair<std::string, std::string>> refused;
+  for (const RowRename& row : report.rows) {
+    if (!row.result.renamed) {
+      refused.emplace_back(table_.pathSlot(FileTable::EntryOfRow(row.row)),
+                           RefusalReason(row.result));
+    }
+  }
+  journal_.reset();
+  if (!journal.renames.empty()) journal_ = std::move(journal);
+  rowMarks_->Clear();
   Rescan(table_, *this);
+  if (!refused.empty()) {
+    std::unordered_map<std::string, int> rowOfPath;
+    for (int k = 0; k < table_.pathListCount(); ++k) {
+      rowOfPath.emplace(table_.pathListEntry(k), FileTable::RowOfEntry(k));
+    }
+    std::vector<RowMarks::Mark> marks(static_cast<std::size_t>(table_.pathListCount()));
+    for (const auto& [path, reason] : refused) {
+      const auto row = rowOfPath.find(path);
+      if (row == rowOfPath.end()) continue;
+      marks[static_cast<std::size_t>(row->second) - 1] = {RowMarks::Kind::kWarning,
+                                                          QString::fromStdString(reason)};
+    }
+    rowMarks_->Set(std::move(marks));
+  }
   TellStrandedFiles(report, *this);
+}
+
+void TForm1::UndoRename() {
+  if (!journal_) return;
+  const AtScopeEnd updateUndo([this] { EnableUndo(); });
+  const RenameJournal journal = std::move(*journal_);
+  journal_.reset();
+  const std::vector<UndoFailure> failures = UndoRenames(journal, *this);
+  rowMarks_->Clear();
+  Rescan(table_, *this);
+  if (!failures.empty()) warningBox(UndoFailuresText(failures));
+}
+
+void TForm1::EnableUndo() {
+  actions_.undoRename->setEnabled(journal_ && table_.folderPrefix() == journal_->folderPrefix);
 }
 
 void TForm1::Help() {
@@ -427,6 +507,7 @@ void TForm1::SetFName() {
   if (!newName_ || row < 1) return;
   if (prompts_.RunModal(*newName_) != QDialog::Accepted) return;
   table_.setCell(kNewNameColumn, row, newName_->name().toStdString());
+  MarkOutlook();
 }
 
 }  // namespace velmora

@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 #include "engine/Reporter.h"
+#include "engine/Undo.h"
 #include "ui/Actions.h"
 
 class QStatusBar;
@@ -23,6 +25,7 @@ class PathListView;
 class PlayerController;
 class Prompts;
 class RenameSettingsPage;
+class RowMarks;
 class TForm2;
 class TForm3;
 
@@ -68,6 +71,7 @@ class TForm1 : public QMainWindow, public Reporter {
   void NextExecute();
   void ClearExecute();
   void SetFNameExecute();
+  void UndoRenameExecute();
 
   void StringGrid1Click();
   void StringGrid1KeyPress(QChar key);
@@ -99,6 +103,11 @@ class TForm1 : public QMainWindow, public Reporter {
   void Apply();
   void Help();
   void SetFName();
+  void UndoRename();
+  // Marks the rows that applying would not rename as asked, or would move elsewhere.
+  void MarkOutlook();
+  // Undo is there while the last apply renamed a file in the folder now listed.
+  void EnableUndo();
 
   FileTable& table_;
   Prompts& prompts_;
@@ -106,6 +115,7 @@ class TForm1 : public QMainWindow, public Reporter {
   TForm3* newName_ = nullptr;
   QString chosenFolder_;
   MainActions actions_;
+  RowMarks* rowMarks_;
   FileTableModel* gridModel_;
   PathListModel* listModel_;
   MainToolBar* toolBar_ = nullptr;
@@ -117,6 +127,8 @@ class TForm1 : public QMainWindow, public Reporter {
   HelpViewer* helpViewer_ = nullptr;
   PlayerController* player_ = nullptr;
   HintTracker* hints_ = nullptr;
+  // What the last apply renamed, for as long as it can be taken back.
+  std::optional<RenameJournal> journal_;
 };
 
 }  // namespace velmora

@@ -143,6 +143,12 @@ class ActionsTest : public QObject {
                               << "Позволяет задать новое имя непосредственно перед "
                                  "переименованием, действует только на текущий трек."
                               << "F6" << true;
+    QTest::newRow("UndoRename") << "UndoRename"
+                                << "File"
+                                << "Отменить переименование"
+                                << "Вернуть прежние имена файлам, переименованным последней "
+                                   "командой \"Применить изменения\""
+                                << "Ctrl+Z" << true;
   }
   void actionsHaveTheirTexts() {
     QFETCH(QString, name);
@@ -182,7 +188,7 @@ class ActionsTest : public QObject {
         const auto [owner, isNew] = owners.emplace(key, action->objectName());
         QVERIFY2(isNew, qPrintable(action->objectName() + " draws as " + owner->second));
       }
-      QCOMPARE(owners.size(), std::size_t(12));
+      QCOMPARE(owners.size(), std::size_t(13));
     }
   }
 
@@ -191,7 +197,7 @@ class ActionsTest : public QObject {
     QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->menu()->title().remove('&'), QString("Файл"));
     QCOMPARE(Names(menus[0]->menu()->actions()),
-             QString("Clear SelectDir | PreviewRename SetFName | Apply | Exit"));
+             QString("Clear SelectDir | PreviewRename SetFName | Apply UndoRename | Exit"));
     QCOMPARE(menus[1]->menu()->title().remove('&'), QString("Проигрыватель"));
     QCOMPARE(Names(menus[1]->menu()->actions()), QString("Play Pause Stop Prev Next"));
     QCOMPARE(menus[2]->menu()->title().remove('&'), QString("Справка"));

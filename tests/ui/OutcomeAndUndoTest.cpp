@@ -1,0 +1,217 @@
+// The grid marks the rows that applying would not rename as asked, before and after F9, and
+// Ctrl+Z gives the files of the last apply their old names back.
+#include <QAction>
+#include <QApplication>
+#include <QBrush>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "tests/ui/MainWindowHarness.h"
+#include "ui/NewNameDialogNames.h"
+#include "ui/RenameSettingsNames.h"
+
+using velmora::MainWindowHarness;
+using velmora::Mp3Folder;
+
+namespace {
+
+double Luminance(const QColor& colour) {
+  const auto channel = [](double value) {
+    value /= 255.0;
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
+         0.0722 * channel(colour.blue());
+}
+
+double Contrast(const QColor& first, const QColor& second) {
+  const double a = Luminance(first) + 0.05;
+  const double b = Luminance(second) + 0.05;
+  return std::max(a, b) / std::min(a, b);
+}
+
+QPalette DarkPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Base, QColor(30, 30, 30));
+  palette.setColor(QPalette::Text, QColor(230, 230, 230));
+  palette.setColor(QPalette::Link, QColor(100, 160, 255));
+  return palette;
+}
+
+}  // namespace
+
+class OutcomeAndUndoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<MainWindowHarness>();
+    QVERIFY(QTest::qWaitForWindowActive(&window_->form1));
+  }
+  void cleanup() {
+    window_.reset();
+    QApplication::setPalette(QPalette());
+  }
+
+  void previewMarksWhatApplyingWouldNotDoAsAsked() {
+    Mp3Folder folder({"a.mp3", "b.mp3", "c.mp3", "notes.txt"});
+    std::filesystem::create_directory(folder.pathOf("sub"));
+    window_->ChooseFolder(folder.qpath());
+    const int aRow = RowOf("a.mp3");
+    const int bRow = RowOf("b.mp3");
+    const int cRow = RowOf("c.mp3");
+    SetNewName(aRow, "x.mp3");
+    SetNewName(bRow, "x.mp3");
+    SetNewName(cRow, "notes.txt");
+
+    QCOMPARE(Data(aRow, Qt::BackgroundRole), QVariant());
+    const QString earlier = QString("Это имя уже получит строка %1").arg(aRow);
+    QCOMPARE(Data(bRow, Qt::ToolTipRole).toString(), earlier);
+    QCOMPARE(Data(bRow, Qt::AccessibleDescriptionRole).toString(), earlier);
+    QCOMPARE(Data(cRow, Qt::ToolTipRole).toString(),
+             QString("Имя занято: файл «notes.txt» уже есть в каталоге"));
+    const QColor warning = Data(bRow, Qt::BackgroundRole).value<QBrush>().color();
+    QCOMPARE(Data(cRow, Qt::BackgroundRole).value<QBrush>().color(), warning);
+
+    SetNewName(cRow, "sub/c.mp3");
+    QCOMPARE(Data(cRow, Qt::ToolTipRole).toString(),
+             QString("Файл будет перемещён в каталог «sub»"));
+    QVERIFY(Data(cRow, Qt::BackgroundRole).value<QBrush>().color() != warning);
+  }
+
+  void marksStayReadableInADarkPalette() {
+    QApplication::setPalette(DarkPalette());
+    Mp3Folder folder({"a.mp3", "notes.txt"});
+    std::filesystem::create_directory(folder.pathOf("sub"));
+    window_->ChooseFolder(folder.qpath());
+    SetNewName(1, "notes.txt");
+    const QColor text = QApplication::palette().color(QPalette::Text);
+    QVERIFY(Contrast(Data(1, Qt::BackgroundRole).value<QBrush>().color(), text) >= 4.5);
+    SetNewName(1, "sub/a.mp3");
+    QVERIFY(Contrast(Data(1, Qt::BackgroundRole).value<QBrush>().color(), text) >= 4.5);
+  }
+
+  void aLongCellShowsItsWholeTextInItsToolTip() {
+    const std::string name = std::string(60, 'n') + ".mp3";
+    Mp3Folder folder({name});
+    window_->ChooseFolder(folder.qpath());
+    QCOMPARE(window_->grid().model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+             QString::fromStdString(name));
+  }
+
+  void afterApplyTheFilesThatKeptTheirNamesAreMarked() {
+    Mp3Folder folder({"a.mp3", "b.mp3"});
+    window_->ChooseFolder(folder.qpath());
+    SetNewName(1, "x.mp3");
+    SetNewName(2, "x.mp3");
+    QTest::keyClick(&window_->form1, Qt::Key_F9);
+
+    QCOMPARE(window_->status(), QString("Чтение завершено. Найдено файлов:2"));
+    const std::vector<std::string> names = Names(folder);
+    const int kept = RowOf(names.front() == "x.mp3" ? names.back() : names.front());
+    QCOMPARE(Data(kept, Qt::ToolTipRole).toString(),
+             QString("Имя занято: такое имя уже есть в каталоге"));
+    QVERIFY(Data(kept, Qt::BackgroundRole).isValid());
+    QCOMPARE(Data(3 - kept, Qt::BackgroundRole), QVariant());
+    QCOMPARE(window_->Column(2, 2), std::vector<QString>({"", ""}));
+
+    window_->form1.actions().search->trigger();
+    QCOMPARE(Data(kept, Qt::BackgroundRole), QVariant());
+  }
+
+  void undoGivesTheFolderBackExactly() {
+    Mp3Folder folder;
+    for (const char* name : {"a_1.mp3", "b_2.mp3", "notes.txt"}) {
+      folder.CreateFile(name, std::string("content of ") + name);
+    }
+    const std::vector<std::string> before = velmora::FolderContents(folder.path());
+    QAction& undo = *window_->form1.actions().undoRename;
+    window_->ChooseFolder(folder.qpath());
+    QVERIFY(!undo.isEnabled());
+    ReplaceUnderscores();
+    QTest::keyClick(&window_->form1, Qt::Key_F9);
+    QCOMPARE(Names(folder), std::vector<std::string>({"a+1.mp3", "b+2.mp3", "notes.txt"}));
+    QVERIFY(undo.isEnabled());
+
+    QTest::keyClick(&window_->form1, Qt::Key_Z, Qt::ControlModifier);
+
+    QCOMPARE(velmora::FolderContents(folder.path()), before);
+    QVERIFY(window_->prompts.warnings.empty());
+    QCOMPARE(window_->status(), QString("Чтение завершено. Найдено файлов:2"));
+    QVERIFY(!undo.isEnabled());
+  }
+
+  void undoLeavesAFileWhoseOldNameWasTakenAndSaysSo() {
+    Mp3Folder folder;
+    folder.CreateFile("a_1.mp3", "A");
+    folder.CreateFile("b_2.mp3", "B");
+    window_->ChooseFolder(folder.qpath());
+    ReplaceUnderscores();
+    QTest::keyClick(&window_->form1, Qt::Key_F9);
+    folder.CreateFile("a_1.mp3", "NEW");
+
+    window_->form1.actions().undoRename->trigger();
+
+    QCOMPARE(velmora::FolderContents(folder.path()),
+             std::vector<std::string>({"a+1.mp3=A", "a_1.mp3=NEW", "b_2.mp3=B"}));
+    QCOMPARE(window_->prompts.warnings.size(), std::size_t(1));
+    QCOMPARE(window_->prompts.warnings.front(),
+             QString::fromStdString("Файл «" + folder.pathOf("a+1.mp3") +
+                                    "» не удалось вернуть под имя «" + folder.pathOf("a_1.mp3") +
+                                    "». Имя занято: такое имя уже есть в каталоге."));
+  }
+
+  void undoIsOnlyForTheFolderItWorkedIn() {
+    Mp3Folder folder({"a_1.mp3"});
+    Mp3Folder other({"c.mp3"});
+    window_->ChooseFolder(folder.qpath());
+    ReplaceUnderscores();
+    QTest::keyClick(&window_->form1, Qt::Key_F9);
+    QAction& undo = *window_->form1.actions().undoRename;
+    QVERIFY(undo.isEnabled());
+    window_->ChooseFolder(other.qpath());
+    QVERIFY(!undo.isEnabled());
+    window_->ChooseFolder(folder.qpath());
+    QVERIFY(undo.isEnabled());
+  }
+
+ private:
+  // The grid row listing `name`.
+  int RowOf(const std::string& name) const {
+    for (int row = 1; row < window_->table.rowCount(); ++row) {
+      if (window_->table.cell(velmora::kSourceColumn, row) == name) return row;
+    }
+    return -1;
+  }
+
+  QVariant Data(int row, int role) const {
+    return window_->grid().model()->index(row - 1, velmora::kNewNameColumn).data(role);
+  }
+
+  // Names the row by hand, as F6 does.
+  void SetNewName(int row, const QString& name) {
+    window_->table.setCurrentRow(row);
+    window_->prompts.answerModal = [name](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>(velmora::NewNameDialogNames::nameEdit)->setText(name);
+      return int(QDialog::Accepted);
+    };
+    QTest::keyClick(&window_->form1, Qt::Key_F6);
+  }
+
+  void ReplaceUnderscores() {
+    QCheckBox& useReplace = window_->checkBox(velmora::RenameSettingsNames::useReplaceBox);
+    QTest::mouseClick(&useReplace, Qt::LeftButton, {}, QPoint(6, useReplace.height() / 2));
+  }
+
+  static std::vector<std::string> Names(const Mp3Folder& folder) { return folder.Names(); }
+
+  std::unique_ptr<MainWindowHarness> window_;
+};
+
+QTEST_MAIN(OutcomeAndUndoTest)
+#include "OutcomeAndUndoTest.moc"
