@@ -179,10 +179,12 @@ RenameResult FolderRenamer::Rename(const std::string& sourcePath, const std::str
     sourceName_.assign(sourcePath, folderPrefix_.size());
     // A new name starting with "/" still lies under the folder, as the prefix and the name
     // put together say.
-    const std::string::size_type relative =
-        std::min(newName.find_first_not_of('/'), newName.size());
-    target_.assign(newName, relative);
-    if (target_.empty()) target_ = ".";
+    const std::string::size_type relative = newName.find_first_not_of('/');
+    if (relative == std::string::npos) {
+      target_.assign(1, '.');
+    } else {
+      target_.assign(newName, relative);
+    }
     RenameResult result = RenameRelative(folder_, sourceName_, target_);
     if (!result.strandedPath.empty()) result.strandedPath.insert(0, folderPrefix_);
     return result;

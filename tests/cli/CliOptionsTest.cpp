@@ -14,7 +14,12 @@ namespace {
 
 using ::testing::Values;
 
-std::string Quoted(const Text& text) { return "'" + ToUtf8(text) + "'"; }
+// Built by appending: GCC 12 at -O3 takes a quote put in front of a temporary for an overlap.
+std::string Quoted(const Text& text) {
+  std::string quoted = "'";
+  quoted.append(ToUtf8(text)).append("'");
+  return quoted;
+}
 
 // The rules that are on with their texts, --apply and the folder, or the exit status and
 // the first line of the message of an early exit.
