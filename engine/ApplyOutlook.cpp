@@ -1,5 +1,6 @@
 #include "engine/ApplyOutlook.h"
 
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +21,7 @@ constexpr std::string_view::size_type kLongestPath = 4095;
 struct Holder {
   int row = 0;
   platform::EntryKind kind = platform::EntryKind::kFile;
-  std::string name;
+  std::string_view name;
 };
 
 RowOutlook Of(Outlook outlook, int earlierRow = 0,
@@ -50,7 +51,7 @@ class Walk {
     }
     for (int k = 0; k < table.pathListCount(); ++k) {
       const std::string_view name = NameInFolder(table.pathSlot(k));
-      names_.emplace(Key(name), Holder{0, platform::EntryKind::kFile, std::string(name)});
+      names_.emplace(Key(name), Holder{0, platform::EntryKind::kFile, name});
     }
   }
 
@@ -73,7 +74,7 @@ class Walk {
     if (base.empty() || base == "." || base == "..") return Of(Outlook::kInvalidName);
 
     const std::string_view sourceName = NameInFolder(source);
-    std::string key;
+    std::string_view key;
     bool intoFolder = false;
     std::string folderName;
     if (separator != std::string_view::npos) {
@@ -83,11 +84,11 @@ class Walk {
       if (!folder) return Of(Outlook::kNoSuchFolder, 0, platform::EntryKind::kFolder, folderName);
       intoFolder = folder != folder_;
       if (intoFolder) {
-        key = std::to_string(folder->device) + ":" + std::to_string(folder->node) + "/" +
-              std::string(base);
+        key = Own(std::to_string(folder->device) + ":" + std::to_string(folder->node) + "/" +
+                  std::string(base));
         if (!names_.contains(key)) {
           if (const auto kind = platform::EntryKindAt(prefix_ + std::string(target))) {
-            names_.emplace(key, Holder{0, *kind, std::string(base)});
+            names_.emplace(key, Holder{0, *kind, base});
           }
         }
       }
@@ -97,18 +98,18 @@ class Walk {
       key = Key(base);
     }
 
-    const std::string sourceKey = Key(sourceName);
+    const std::string_view sourceKey = Key(sourceName);
     if (!intoFolder && key == sourceKey) {
       // The file itself under another spelling: it is renamed in place.
-      names_[key] = Holder{row, platform::EntryKind::kFile, std::string(base)};
+      names_[key] = Holder{row, platform::EntryKind::kFile, base};
       return Of(Outlook::kRenamed);
     }
     if (const auto holder = names_.find(key); holder != names_.end()) {
       if (holder->second.row > 0) return Of(Outlook::kTakenByEarlierRow, holder->second.row);
-      return Of(Outlook::kNameTaken, 0, holder->second.kind, holder->second.name);
+      return Of(Outlook::kNameTaken, 0, holder->second.kind, std::string(holder->second.name));
     }
     names_.erase(sourceKey);
-    names_.emplace(key, Holder{row, platform::EntryKind::kFile, std::string(base)});
+    names_.emplace(key, Holder{row, platform::EntryKind::kFile, base});
     if (intoFolder) return Of(Outlook::kMovedToFolder, 0, platform::EntryKind::kFolder, folderName);
     return Of(Outlook::kRenamed);
   }
@@ -118,18 +119,22 @@ class Walk {
     return std::string_view(path).substr(std::min(prefix_.size(), path.size()));
   }
 
-  // A name of the scanned folder as the folder compares names.
-  std::string Key(std::string_view name) const {
-    if (!table_.folderIgnoresCase()) return std::string(name);
+  // A name of the scanned folder as the folder compares names. The names themselves stay in
+  // the table while the walk lasts; only a name changed for the comparison is kept here.
+  std::string_view Key(std::string_view name) {
+    if (!table_.folderIgnoresCase()) return name;
     Text text = DecodeFileName(name);
     for (char32_t& c : text) c = ToLower(c);
-    return ToUtf8(text);
+    return Own(ToUtf8(text));
   }
+
+  std::string_view Own(std::string text) { return owned_.emplace_back(std::move(text)); }
 
   const FileTable& table_;
   const std::string& prefix_;
   const std::optional<platform::FolderIdentity> folder_;
-  std::unordered_map<std::string, Holder> names_;
+  std::unordered_map<std::string_view, Holder> names_;
+  std::deque<std::string> owned_;
 };
 
 std::string Quoted(std::string_view bytes) { return "«" + ToUtf8(DecodePath(bytes)) + "»"; }
