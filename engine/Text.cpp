@@ -24,7 +24,7 @@ constexpr std::array<char32_t, 64> kWindows1251High = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-char32_t Windows1251ToUnicode(unsigned char byte) {
+constexpr char32_t Windows1251ToUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;
   if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
   return kWindows1251High[byte - 0x80];
@@ -39,10 +39,20 @@ constexpr std::array<char32_t, 32> kWindows1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,  // 98
 };
 
-char32_t Windows1252ToUnicode(unsigned char byte) {
+constexpr char32_t Windows1252ToUnicode(unsigned char byte) {
   if (byte < 0x80 || byte >= 0xA0) return byte;
   return kWindows1252High[byte - 0x80];
 }
+
+// Whether each byte from 0x80 on reads differently in the two code pages.
+constexpr std::array<bool, 128> kTellsCodePagesApart = [] {
+  std::array<bool, 128> apart{};
+  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+    apart[byte - 0x80] = Windows1251ToUnicode(static_cast<unsigned char>(byte)) !=
+                         Windows1252ToUnicode(static_cast<unsigned char>(byte));
+  }
+  return apart;
+}();
 
 bool IsAsciiLetter(unsigned char byte) {
   return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
@@ -74,7 +84,7 @@ bool ReadsAsWindows1252(std::string_view bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (IsAsciiLetter(byte)) {
       ++asciiLetters;
-    } else if (byte >= 0x80 && Windows1251ToUnicode(byte) != Windows1252ToUnicode(byte)) {
+    } else if (byte >= 0x80 && kTellsCodePagesApart[byte - 0x80]) {
       ++highLetters;
     } else {
       endWord();
@@ -124,8 +134,11 @@ Text DecodeFileName(std::string_view bytes) {
   Text text;
   if (DecodeUtf8(bytes, InvalidUtf8::kStop, text)) return text;
   text.clear();
-  const auto decode = ReadsAsWindows1252(bytes) ? Windows1252ToUnicode : Windows1251ToUnicode;
-  for (char byte : bytes) text.push_back(decode(static_cast<unsigned char>(byte)));
+  if (ReadsAsWindows1252(bytes)) {
+    for (char byte : bytes) text.push_back(Windows1252ToUnicode(static_cast<unsigned char>(byte)));
+  } else {
+    for (char byte : bytes) text.push_back(Windows1251ToUnicode(static_cast<unsigned char>(byte)));
+  }
   return text;
 }
 
