@@ -24,10 +24,74 @@ constexpr std::array<char32_t, 64> kWindows1251High = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-char32_t Windows1251ToUnicode(unsigned char byte) {
+constexpr char32_t Windows1251ToUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;
   if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
   return kWindows1251High[byte - 0x80];
+}
+
+// Windows-1252 bytes 0x80 to 0x9F; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are left undefined. From
+// 0xA0 on it is Latin-1: the byte is the code point.
+constexpr std::array<char32_t, 32> kWindows1252High = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,  // 88
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,  // 98
+};
+
+constexpr char32_t Windows1252ToUnicode(unsigned char byte) {
+  if (byte < 0x80 || byte >= 0xA0) return byte;
+  return kWindows1252High[byte - 0x80];
+}
+
+// Whether each byte from 0x80 on reads differently in the two code pages.
+constexpr std::array<bool, 128> kTellsCodePagesApart = [] {
+  std::array<bool, 128> apart{};
+  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+    apart[byte - 0x80] = Windows1251ToUnicode(static_cast<unsigned char>(byte)) !=
+                         Windows1252ToUnicode(static_cast<unsigned char>(byte));
+  }
+  return apart;
+}();
+
+bool IsAsciiLetter(unsigned char byte) {
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
+// Tells a Windows-1252 name from a Windows-1251 one by how its letters group into words.
+// A byte above 0x7F that reads alike in both code pages (dashes, quotes, ©, °) tells nothing
+// and parts words as ASCII punctuation does; any other is a letter in one of them. A word that
+// mixes such letters with ASCII letters, as "Björk" does, votes for Windows-1252: Russian
+// words are Cyrillic throughout, while an accented Latin letter stands among ASCII ones. A word
+// of two or more such letters alone votes for Windows-1251; one alone, as Russian "в" or
+// French "à", does not vote. Letter case cannot help: both put the capitals at 0xC0 to 0xDF.
+// Windows-1251 is kept unless Windows-1252 wins the vote.
+bool ReadsAsWindows1252(std::string_view bytes) {
+  int windows1251Votes = 0;
+  int windows1252Votes = 0;
+  int asciiLetters = 0;
+  int highLetters = 0;
+  const auto endWord = [&] {
+    if (highLetters > 0 && asciiLetters > 0) {
+      ++windows1252Votes;
+    } else if (highLetters > 1) {
+      ++windows1251Votes;
+    }
+    asciiLetters = 0;
+    highLetters = 0;
+  };
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (IsAsciiLetter(byte)) {
+      ++asciiLetters;
+    } else if (byte >= 0x80 && kTellsCodePagesApart[byte - 0x80]) {
+      ++highLetters;
+    } else {
+      endWord();
+    }
+  }
+  endWord();
+  return windows1252Votes > windows1251Votes;
 }
 
 // Most names are ASCII, which reads the same in every encoding taken here: one byte, one
@@ -70,7 +134,11 @@ Text DecodeFileName(std::string_view bytes) {
   Text text;
   if (DecodeUtf8(bytes, InvalidUtf8::kStop, text)) return text;
   text.clear();
-  for (char byte : bytes) text.push_back(Windows1251ToUnicode(static_cast<unsigned char>(byte)));
+  if (ReadsAsWindows1252(bytes)) {
+    for (char byte : bytes) text.push_back(Windows1252ToUnicode(static_cast<unsigned char>(byte)));
+  } else {
+    for (char byte : bytes) text.push_back(Windows1251ToUnicode(static_cast<unsigned char>(byte)));
+  }
   return text;
 }
 

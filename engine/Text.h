@@ -8,8 +8,9 @@ namespace velmora {
 // A name as the rename rules see it: one element per Unicode code point.
 using Text = std::u32string;
 
-// Reads a file name's bytes: valid UTF-8 as UTF-8, anything else as Windows-1251,
-// one byte one character (bytes that code page leaves undefined read as U+FFFD).
+// Reads a file name's bytes: valid UTF-8 as UTF-8, anything else as Windows-1251 or, when its
+// words read as Latin ones with accented letters, as Windows-1252; one byte one character
+// (bytes the code page leaves undefined read as U+FFFD).
 Text DecodeFileName(std::string_view bytes);
 
 // The same name as UTF-8: a valid UTF-8 name as it is, anything else read as DecodeFileName

@@ -72,17 +72,33 @@ TEST(CliApply, RefusedRenameIsMarkedAndFailsTheRunWithBothFilesIntact) {
   EXPECT_EQ(folder.ReadFile("a+b.mp3"), "plus");
 }
 
-TEST(CliApply, OldWindows1251NameIsShownAndRewrittenAsUtf8) {
+struct LegacyNameCase {
+  std::string bytes;
+  std::string shown;
+  std::string written;
+};
+
+void PrintTo(const LegacyNameCase& param, std::ostream* os) { *os << param.shown; }
+
+// An old name from a Windows disk is shown in its code page and renamed to UTF-8.
+class CliLegacyName : public ::testing::TestWithParam<LegacyNameCase> {};
+
+TEST_P(CliLegacyName, IsShownAndRewrittenAsUtf8) {
   ScratchFolder folder;
-  folder.CreateFile("\xc4\xc5\xcd\xdc.mp3", "day");  // "ДЕНЬ.mp3" in Windows-1251
+  folder.CreateFile(GetParam().bytes, "song");
 
   const CliOutcome outcome = RunCli({"--case", "lower", "--apply", folder.path()}, "/");
 
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
-  EXPECT_EQ(outcome.standardOutput, "ДЕНЬ.mp3\tдень.mp3\t1\n");
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"день.mp3"});
-  EXPECT_EQ(folder.ReadFile("день.mp3"), "day");
+  EXPECT_EQ(outcome.standardOutput, GetParam().shown + "\t" + GetParam().written + "\t1\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{GetParam().written});
+  EXPECT_EQ(folder.ReadFile(GetParam().written), "song");
 }
+
+INSTANTIATE_TEST_SUITE_P(CliApply, CliLegacyName,
+                         Values(LegacyNameCase{"\xc4\xc5\xcd\xdc.mp3", "ДЕНЬ.mp3", "день.mp3"},
+                                LegacyNameCase{"Bj\xf6rk - J\xf3ga.mp3", "Björk - Jóga.mp3",
+                                               "björk - jóga.mp3"}));
 
 TEST(CliApply, ANameWithATabIsPrintedEscapedAndRenamed) {
   ScratchFolder folder;
