@@ -16,6 +16,7 @@
 #include "platform/CurrentFolder.h"
 #include "platform/ErrorText.h"
 #include "platform/Output.h"
+#include "platform/ProgramArguments.h"
 
 namespace velmora {
 namespace {
@@ -61,7 +62,8 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
 }  // namespace velmora
 int main(int argc, char** argv) {
   using namespace velmora;
-  const auto parsed = ParseCliOptions(argc, argv);
+  const platform::ProgramArguments arguments(argc, argv);
+  const auto parsed = ParseCliOptions(arguments.count(), arguments.values());
   if (const auto* early = std::get_if<CliEarlyExit>(&parsed)) {
     WriteAll(stdout, early->standardOutput);
     WriteAll(stderr, early->standardError);

@@ -40,7 +40,7 @@ void ListCurrentFolder(FileTable& table) {
     Text name = DecodeFileName(nameBytes);
     if (!HasMp3Extension(name) || !entries.IsRegularFile()) continue;
 
-    path.assign(*prefix).append(nameBytes);
+    path.assign(*prefix).append(entries.pathName());
     // The file found beyond the limit is counted and keeps its slot, but gets no row.
     if (!table.AddListedFile(path, std::move(name))) break;
   }
