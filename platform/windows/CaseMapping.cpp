@@ -6,7 +6,9 @@ namespace velmora::platform {
 namespace {
 
 // Maps `c` through the invariant locale's table in its UTF-16 form, one or two units; a
-// mapping to another number of units is no simple mapping, and leaves `c` as it is.
+// mapping to another number of units is no simple mapping, and leaves `c` as it is. Linguistic
+// casing follows Unicode's mappings; without it the system keeps the file system's table,
+// which leaves letters such as U+01C5 and U+03C2 as they are.
 char32_t MapCase(char32_t c, DWORD flags) {
   if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return c;
   wchar_t units[2];
@@ -30,8 +32,12 @@ char32_t MapCase(char32_t c, DWORD flags) {
 
 }  // namespace
 
-char32_t SimpleUpperCase(char32_t c) { return MapCase(c, LCMAP_UPPERCASE); }
+char32_t SimpleUpperCase(char32_t c) {
+  return MapCase(c, LCMAP_UPPERCASE | LCMAP_LINGUISTIC_CASING);
+}
 
-char32_t SimpleLowerCase(char32_t c) { return MapCase(c, LCMAP_LOWERCASE); }
+char32_t SimpleLowerCase(char32_t c) {
+  return MapCase(c, LCMAP_LOWERCASE | LCMAP_LINGUISTIC_CASING);
+}
 
 }  // namespace velmora::platform
