@@ -62,6 +62,7 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
 }  // namespace velmora
 int main(int argc, char** argv) {
   using namespace velmora;
+  platform::UseBinaryStandardStreams();
   const platform::ProgramArguments arguments(argc, argv);
   const auto parsed = ParseCliOptions(arguments.count(), arguments.values());
   if (const auto* early = std::get_if<CliEarlyExit>(&parsed)) {

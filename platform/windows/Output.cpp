@@ -1,10 +1,12 @@
 #include "platform/Output.h"
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 
 namespace velmora::platform {
 namespace {
@@ -32,6 +34,11 @@ int WriteAll(int output, std::string_view bytes) {
     written += got;
   }
   return 0;
+}
+
+void UseBinaryStandardStreams() {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 }
 
 }  // namespace velmora::platform
