@@ -248,7 +248,8 @@ TEST_F(WindowsFilesTest, ANewLetterCaseIsApplied) {
   EXPECT_THAT(reporter_.warnings, IsEmpty());
 }
 
-// A full path past MAX_PATH reaches the system only behind the "\\?\" prefix.
+// A full path past MAX_PATH reaches Windows only behind the "\\?\" prefix (Wine takes it
+// without one too; WindowsWideTextTest checks the prefix itself).
 TEST_F(WindowsFilesTest, AFileWhoseFullPathIsLongerThanMaxPathIsListedAndRenamed) {
   const std::string album(std::max<int>(1, 200 - static_cast<int>(folder_.path().size())), 'd');
   const std::wstring albumPath = folder() + L"\\" + Wide(album);
