@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/windows/WideText.h"
@@ -24,6 +26,17 @@ constexpr Reason kReasons[] = {
     {ERROR_SHARING_VIOLATION, "нет доступа", "нет доступа"},
 };
 
+// The C library's usual error numbers and the system codes of the same meaning.
+constexpr struct {
+  int error;
+  DWORD code;
+} kErrnoCodes[] = {
+    {ENOENT, ERROR_FILE_NOT_FOUND},
+    {ENOTDIR, ERROR_DIRECTORY},
+    {EACCES, ERROR_ACCESS_DENIED},
+    {EPERM, ERROR_ACCESS_DENIED},
+};
+
 }  // namespace
 
 std::string ErrorText(int code, ErrorSubject subject) {
@@ -33,6 +46,13 @@ std::string ErrorText(int code, ErrorSubject subject) {
     }
   }
   return SystemErrorText(code);
+}
+
+std::string ErrorTextOfErrno(int error, ErrorSubject subject) {
+  for (const auto& known : kErrnoCodes) {
+    if (known.error == error) return ErrorText(static_cast<int>(known.code), subject);
+  }
+  return std::strerror(error);
 }
 
 std::string SystemErrorText(int code) {

@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <ostream>
 #include <string>
@@ -295,6 +297,14 @@ INSTANTIATE_TEST_SUITE_P(
            ReasonCase{ERROR_DIRECTORY, platform::ErrorSubject::kFolder, "это не каталог"},
            ReasonCase{ERROR_ACCESS_DENIED, platform::ErrorSubject::kFile, "нет доступа"},
            ReasonCase{ERROR_SHARING_VIOLATION, platform::ErrorSubject::kFile, "нет доступа"}));
+
+// The C library numbers its errors apart from the system.
+TEST(WindowsErrorText, AnErrnoValueTakesTheReasonOfItsSystemCode) {
+  EXPECT_EQ(platform::ErrorTextOfErrno(ENOENT, platform::ErrorSubject::kFile), "файл не найден");
+  EXPECT_EQ(platform::ErrorTextOfErrno(EACCES, platform::ErrorSubject::kFile), "нет доступа");
+  EXPECT_EQ(platform::ErrorTextOfErrno(ENOTDIR, platform::ErrorSubject::kFolder), "это не каталог");
+  EXPECT_EQ(platform::ErrorTextOfErrno(EIO, platform::ErrorSubject::kFile), std::strerror(EIO));
+}
 
 TEST(WindowsErrorText, AnyOtherCodeGetsTheSystemsTextWithoutItsLineBreak) {
   const std::string text = platform::ErrorText(ERROR_ALREADY_EXISTS, platform::ErrorSubject::kFile);
