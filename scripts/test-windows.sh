@@ -20,9 +20,11 @@ export WINEPREFIX="$build_dir/wine-prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 stop_wine() { wineserver -k </dev/null >/dev/null 2>&1 || true; }
-# A server left by an interrupted run of this prefix would refuse the new one.
+# A server left by an interrupted run of this prefix would refuse the new one; the server
+# needs the prefix's folder to exist.
 stop_wine
 trap stop_wine EXIT
+mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 wine wineboot -i </dev/null >/dev/null 2>&1
 
