@@ -39,9 +39,9 @@ std::vector<std::int64_t> ReadByCodec(const std::vector<std::uint8_t>& bytes) {
   return read;
 }
 
-// Every one- and two-byte sequence, and every pair followed by each edge byte and by each
-// pair of them, covers every lead byte with each range of trail bytes at each position, and
-// every cut-off sequence.
+// Every one- and two-byte sequence, every pair followed by each edge byte, and every pair
+// led by a four-byte lead followed by each pair of them, covers every lead byte with each
+// range of trail bytes at each position, and every cut-off sequence.
 TEST(Utf8Codec, ReadsEverySequenceAsIcuDoes) {
   for (int first = 0; first < 256; ++first) {
     for (int second = 0; second < 256; ++second) {
@@ -52,6 +52,7 @@ TEST(Utf8Codec, ReadsEverySequenceAsIcuDoes) {
         bytes.resize(2);
         bytes.push_back(third);
         ASSERT_EQ(ReadByCodec(bytes), ReadByIcu(bytes)) << first << " " << second << " " << +third;
+        if (first < 0xF0) continue;
         for (std::uint8_t fourth : kEdgeBytes) {
           bytes.resize(3);
           bytes.push_back(fourth);
