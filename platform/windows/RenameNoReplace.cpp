@@ -68,8 +68,19 @@ bool SameFile(const std::wstring& first, const std::wstring& second) {
          firstInformation.nFileIndexLow == secondInformation.nFileIndexLow;
 }
 
-// The target is the source file itself under another spelling, as a new letter case is on
-// the usual case-insensitive file systems. A one-step rename to it is not reliable everywhere
+// Whether the last names of the two paths differ in letter case alone, as the file system
+// compares them.
+bool SameNameIgnoringCase(const std::wstring& first, const std::wstring& second) {
+  const std::wstring::size_type firstStart = NameStart(first);
+  const std::wstring::size_type secondStart = NameStart(second);
+  return CompareStringOrdinal(first.c_str() + firstStart,
+                              static_cast<int>(first.size() - firstStart),
+                              second.c_str() + secondStart,
+                              static_cast<int>(second.size() - secondStart), TRUE) == CSTR_EQUAL;
+}
+
+// The target is the source file itself in another letter case, the same name to the usual
+// case-insensitive file systems. A one-step rename to it is not reliable everywhere
 // (it may report success and keep the old case), so the file moves in two steps through a
 // unique name in the same folder; if the second step fails the file takes its old name back.
 // Should that fail too, the second step's error is the one reported, and the result says
@@ -107,7 +118,10 @@ RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
   const std::wstring wideTo = windows::WideFromUtf8(to);
   if (GetFileAttributesW(windows::LongPath(wideTo).c_str()) != INVALID_FILE_ATTRIBUTES &&
       SameFile(wideFrom, wideTo)) {
-    return RenameInPlace(wideFrom, wideTo);
+    if (SameNameIgnoringCase(wideFrom, wideTo)) return RenameInPlace(wideFrom, wideTo);
+    // Another link to the same file is an existing target like any other. Windows refuses
+    // the move itself; Wine would report success and leave both names.
+    return Failed(ERROR_ALREADY_EXISTS);
   }
   const DWORD error = Move(wideFrom, wideTo);
   return error == 0 ? Succeeded() : Failed(error);
