@@ -233,6 +233,18 @@ TEST_F(WindowsFilesTest, ARenameOntoAnExistingFileIsRefusedAndLeavesBoth) {
   EXPECT_EQ(ReadWideFile(folder() + L"\\b.mp3"), "B");
 }
 
+// Wine reports another code for it than Windows does.
+TEST_F(WindowsFilesTest, ARenameToANameLongerThanAFolderTakesIsRefused) {
+  CreateWideFile(folder() + L"\\a.mp3", "A");
+
+  const platform::RenameResult result = platform::RenameNoReplace(
+      folder_.pathOf("a.mp3"), folder_.pathOf(std::string(252, 'x') + ".mp3"));
+
+  EXPECT_FALSE(result.renamed);
+  EXPECT_NE(result.errorCode, 0);
+  EXPECT_THAT(WideNames(folder()), ElementsAre(L"a.mp3"));
+}
+
 // Another letter case names the same file: the rename goes through a name of its own, as a
 // one-step rename may report success and keep the old case (Wine's does).
 TEST_F(WindowsFilesTest, ANewLetterCaseIsApplied) {
