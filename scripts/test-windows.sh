@@ -18,6 +18,7 @@ cmake --build "$build_dir"
 # services, which would otherwise hold the first test's output open.
 export WINEPREFIX="$build_dir/wine-prefix"
 export WINEDEBUG=-all
+# No .NET or HTML engine, which the first boot would look for and offer to install.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 stop_wine() { wineserver -k </dev/null >/dev/null 2>&1 || true; }
 # A server left by an interrupted run of this prefix would refuse the new one; the server
