@@ -18,6 +18,7 @@
 #include "platform/CurrentFolder.h"
 #include "platform/ErrorText.h"
 #include "platform/Output.h"
+#include "platform/ProgramArguments.h"
 
 namespace velmora {
 namespace {
@@ -67,7 +68,9 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
 }  // namespace velmora
 int main(int argc, char** argv) {
   using namespace velmora;
-  const auto parsed = ParseCliOptions(argc, argv);
+  platform::UseBinaryStandardStreams();
+  const platform::ProgramArguments arguments(argc, argv);
+  const auto parsed = ParseCliOptions(arguments.count(), arguments.values());
   if (const auto* early = std::get_if<CliEarlyExit>(&parsed)) {
     WriteAll(stdout, early->standardOutput);
     WriteAll(stderr, early->standardError);

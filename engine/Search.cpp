@@ -39,7 +39,7 @@ void ListCurrentFolder(FileTable& table) {
       continue;
     }
 
-    path.assign(*prefix).append(nameBytes);
+    path.assign(*prefix).append(entries.pathName());
     // The file found beyond the limit is counted and keeps its slot, but gets no row.
     if (!table.AddListedFile(path, FileNameToUtf8(nameBytes))) break;
   }

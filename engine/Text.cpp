@@ -1,11 +1,11 @@
 #include "engine/Text.h"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <type_traits>
+
+#include "platform/Utf8Codec.h"
 
 namespace velmora {
 namespace {
@@ -113,16 +113,14 @@ bool DecodeUtf8(std::string_view bytes, InvalidUtf8 invalid, Text& out) {
   out.clear();
   out.reserve(bytes.size());
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  const auto length = static_cast<std::int32_t>(bytes.size());
-  std::int32_t i = 0;
-  while (i < length) {
-    UChar32 c;
-    U8_NEXT(data, i, length, c);
-    if (c < 0) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    char32_t c = utf8::NextCodePoint(data, i, bytes.size());
+    if (c == utf8::kIllFormed) {
       if (invalid == InvalidUtf8::kStop) return false;
       c = kReplacementCharacter;
     }
-    out.push_back(static_cast<char32_t>(c));
+    out.push_back(c);
   }
   return true;
 }
@@ -145,12 +143,11 @@ Text DecodeFileName(std::string_view bytes) {
 std::string FileNameToUtf8(std::string_view bytes) {
   if (IsAscii(bytes)) return std::string(bytes);
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  const auto length = static_cast<std::int32_t>(bytes.size());
-  std::int32_t i = 0;
-  while (i < length) {
-    UChar32 c;
-    U8_NEXT(data, i, length, c);
-    if (c < 0) return ToUtf8(DecodeFileName(bytes));
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    if (utf8::NextCodePoint(data, i, bytes.size()) == utf8::kIllFormed) {
+      return ToUtf8(DecodeFileName(bytes));
+    }
   }
   return std::string(bytes);
 }
@@ -190,17 +187,7 @@ void ToUtf8(std::u32string_view text, std::string& utf8) {
     return;
   }
   utf8.reserve(text.size());
-  for (char32_t c : text) {
-    std::uint8_t buffer[U8_MAX_LENGTH];
-    std::int32_t length = 0;
-    UBool failed = false;
-    U8_APPEND(buffer, length, U8_MAX_LENGTH, static_cast<UChar32>(c), failed);
-    if (failed) {
-      length = 0;
-      U8_APPEND_UNSAFE(buffer, length, kReplacementCharacter);
-    }
-    utf8.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
-  }
+  for (char32_t c : text) utf8::AppendCodePoint(c, utf8);
 }
 
 }  // namespace velmora

@@ -12,6 +12,11 @@ enum class ErrorSubject { kFile, kFolder };
 // locale has, and is given for the rest.
 std::string ErrorText(int code, ErrorSubject subject);
 
+// The same for the C library's error number `error` (errno), which on Windows is not a
+// system error code: there the usual numbers take the reasons of their system codes and the
+// rest the C library's text; elsewhere the two are one.
+std::string ErrorTextOfErrno(int error, ErrorSubject subject);
+
 // The system's own text for `code`.
 std::string SystemErrorText(int code);
 

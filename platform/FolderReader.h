@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/FileSystemQueries.h"
@@ -22,8 +24,19 @@ class FolderReader {
 
   // Valid until the next call of Next().
   std::string_view name() const { return name_; }
+  // The name as a path to the entry holds it. On Windows a name that is not valid UTF-16 (a
+  // lone surrogate) has U+FFFD for each lone surrogate in name(), which is what the name
+  // reads as, while its path keeps the very units (see platform/windows/WideText.h), so that
+  // the file can still be renamed; anywhere else the same bytes as name().
+#ifdef _WIN32
+  std::string_view pathName() const { return pathName_; }
+#else
+  std::string_view pathName() const { return name_; }
+#endif
   // Hidden entries and folders, and anything else that the entry alone shows not to be a
-  // file, are never listed; this costs no look at the file itself.
+  // file, are never listed; this costs no look at the file itself. On Linux a name starting
+  // with "." is hidden; on Windows the hidden, system, volume label and directory attributes
+  // each rule an entry out, and a name starting with "." is listed.
   bool MayBeFile() const;
   // A regular file or a link to one; a broken link, a link to a folder, a FIFO, a socket or
   // a device is not. Looks at the file only when the entry does not tell.
@@ -32,6 +45,13 @@ class FolderReader {
   EntryKind kind() const;
 
  private:
+#ifdef _WIN32
+  // The find handle and the entry it last gave.
+  struct Search;
+  const std::unique_ptr<Search> search_;
+  std::string pathName_;
+  std::string name_;
+#else
   // Read straight into a buffer on the stack: a folder stream (opendir) takes its buffer
   // from the heap, and so large a request makes the allocator first merge every small block
   // freed since, as when the path list was emptied just before a scan, only to split them
@@ -42,6 +62,7 @@ class FolderReader {
   std::size_t end_ = 0;
   unsigned char type_ = 0;
   std::string_view name_;
+#endif
 };
 
 }  // namespace velmora::platform

@@ -10,4 +10,9 @@ inline constexpr int kStandardOutput = 1;
 // Returns 0 or the system error code.
 int WriteAll(int output, std::string_view bytes);
 
+// Makes the C streams stdout and stderr write their bytes as they are, so that a program's
+// output is the same on every system: on Windows their text mode would put a carriage return
+// before each line feed. Elsewhere there is nothing to do.
+void UseBinaryStandardStreams();
+
 }  // namespace velmora::platform

@@ -15,7 +15,7 @@ struct RenameResult {
 // Renames `from` to `to` (native paths) without ever replacing an existing file. A target
 // identical to the source succeeds without touching anything; a target that is the source
 // file itself under another spelling (a case-insensitive file system) is renamed in place.
-// A path holding a NUL is refused (EINVAL).
+// A path holding a NUL is refused (EINVAL; ERROR_INVALID_NAME on Windows).
 RenameResult RenameNoReplace(const std::string& from, const std::string& to);
 
 // Renames files of one folder, as RenameNoReplace does, to new names relative to it.

@@ -46,7 +46,7 @@ Mpg123Decoder::Mpg123Decoder(const std::string& path) {
     const int openErrno = errno;
     const std::string text =
         openErrno != 0
-            ? kCannotOpenFile + platform::ErrorText(openErrno, platform::ErrorSubject::kFile)
+            ? kCannotOpenFile + platform::ErrorTextOfErrno(openErrno, platform::ErrorSubject::kFile)
             : ServiceText(kCannotOpenFile, mpg123_strerror(handle_));
     mpg123_delete(handle_);
     throw MediaError(text);

@@ -28,6 +28,8 @@ std::string ErrorText(int code, ErrorSubject subject) {
   return SystemErrorText(code);
 }
 
+std::string ErrorTextOfErrno(int error, ErrorSubject subject) { return ErrorText(error, subject); }
+
 std::string SystemErrorText(int code) { return std::strerror(code); }
 
 int LastErrorCode() { return errno; }

@@ -20,4 +20,6 @@ int WriteAll(int output, std::string_view bytes) {
   return 0;
 }
 
+void UseBinaryStandardStreams() {}
+
 }  // namespace velmora::platform

@@ -72,6 +72,24 @@ TEST(CliApply, RefusedRenameIsMarkedAndFailsTheRunWithBothFilesIntact) {
   EXPECT_EQ(folder.ReadFile("a+b.mp3"), "plus");
 }
 
+// The folder comes from the command line as UTF-8 on every system (on Windows from its wide
+// form, which the ANSI code page could not hold).
+TEST(CliApply, ACyrillicFolderIsRenamedWithTheSameListing) {
+  ScratchFolder scratch;
+  std::filesystem::create_directory(NativePath(scratch.pathOf("Альбом")));
+  scratch.CreateFile("Альбом/песня_1.mp3", "song");
+
+  const CliOutcome outcome =
+      RunCli({"--replace", "_", " ", "--case", "title", "--apply", scratch.pathOf("Альбом")}, "/");
+
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+  EXPECT_EQ(outcome.standardOutput, "песня_1.mp3\tПесня 1.mp3\t1\n");
+  EXPECT_EQ(FolderContents(scratch.path()),
+            (std::vector<std::string>{"Альбом/", "Альбом/Песня 1.mp3=song"}));
+}
+
+// Names that are not UTF-8, or hold a tab, and /dev/full are found on Linux only.
+#ifndef _WIN32
 struct LegacyNameCase {
   std::string bytes;
   std::string shown;
@@ -125,6 +143,7 @@ TEST(CliApply, AListingThatCannotBeWrittenFailsTheRunOnceTheFilesAreRenamed) {
   EXPECT_EQ(Lines(outcome.standardError), expected);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"a+1.mp3"});
 }
+#endif
 
 // "--prefix=" is an empty prefix: the folder after it is the one renamed, and the current
 // directory, outside it, is left alone.
@@ -187,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "'7 ' is not a valid integer value."},
            InvalidCountCase{{"--erase-end", ""}, "'' is not a valid integer value."}));
 
+// prlimit, preloading and the sanitizers' address space are Linux's.
+#ifndef _WIN32
 // Every pass of the replacement finds the "a" it has just put in and makes the name 100 000
 // characters longer, more than the process may map: the tool says so in words, writes no
 // listing and renames nothing.
@@ -244,6 +265,8 @@ TEST(CliApply, AFileLeftUnderItsTemporaryNameIsToldAndFails) {
             std::string::npos)
       << outcome.standardError;
 }
+
+#endif
 
 }  // namespace
 }  // namespace velmora::test

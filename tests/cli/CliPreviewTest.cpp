@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--ext", "Mp3"}, "song.mp3", "song.mp3\tsong.Mp3\n"},
         OptionCase{{"--ext", "1"}, "mp3", "mp3\tMP3\n"}));
 
+// Windows takes no such character in a name.
+#ifndef _WIN32
 // A backslash, tab, line feed or carriage return in a name is printed as its escape, so that
 // each file stays one line of tab-separated fields.
 INSTANTIATE_TEST_SUITE_P(
@@ -85,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
            OptionCase{{"--case", "upper", "--ext", "mp3"},
                       "песня\t\\1.mp3",
                       "песня\\t\\\\1.mp3\tПЕСНЯ\\t\\\\1.mp3\n"}));
+#endif
 
 TEST(CliPreview, ListsEveryMp3FileAndWritesTheStatusTextsInOrder) {
   ScratchFolder folder;

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include "tests/support/WindowsProcess.h"
+#else
 #include "tests/support/ChildProcess.h"
+#endif
 
 namespace velmora::test {
 

@@ -44,10 +44,6 @@ TEST_P(CliBadUsage, ExitsWithStatusTwoBeforeTouchingTheFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliBadUsage,
     Values(UsageCase{{"--replace", "_", "+", "--apply", "--bogus"}, "--bogus"},
-           UsageCase{{"--apply", "missing-folder"},
-                     "cannot enter the folder 'missing-folder': No such file or directory"},
-           UsageCase{{"--apply", "plain_file"},
-                     "cannot enter the folder 'plain_file': Not a directory"},
            UsageCase{{"--case", "bogus", "--apply"}, "'bogus' is not one of none | upper"},
            UsageCase{{"--case", "5", "--apply"}, "'5' is not one of none | upper"},
            UsageCase{{"--ext", "MP4", "--apply"}, "'MP4' is not one of keep | MP3"},
@@ -56,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "apply was given a disallowed flag override"},
            UsageCase{{"--apply", ".", "."},
                      "velmora-cli: The following argument was not expected: .\n"}));
+
+// The system's own texts of its errors, as Linux words them.
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CliBadUsage,
+    Values(UsageCase{{"--apply", "missing-folder"},
+                     "cannot enter the folder 'missing-folder': No such file or directory"},
+           UsageCase{{"--apply", "plain_file"},
+                     "cannot enter the folder 'plain_file': Not a directory"}));
+#endif
 
 TEST(CliUsage, HelpGoesToStandardOutput) {
   const CliOutcome outcome = RunCli({"--help"}, "/");

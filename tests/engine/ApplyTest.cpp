@@ -12,7 +12,10 @@
 #include "engine/FileTable.h"
 #include "engine/Rescan.h"
 #include "engine/Text.h"
+#include "platform/CurrentFolder.h"
+#ifndef _WIN32
 #include "tests/support/ChildProcess.h"
+#endif
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -44,9 +47,10 @@ class ApplyTest : public ::testing::Test {
   // Lists the names in this order, as a scan that met them so would, so that each row's
   // place in the run is known.
   void List(const std::string& folder, const std::vector<std::string>& names) {
-    table_.setFolderPrefix(folder + "/");
+    const std::string prefix = folder + platform::kPathSeparator;
+    table_.setFolderPrefix(prefix);
     for (const std::string& name : names) {
-      table_.AddListedFile(folder + "/" + name, FileNameToUtf8(name));
+      table_.AddListedFile(prefix + name, FileNameToUtf8(name));
     }
   }
   void List(const std::vector<std::string>& names) { List(folder_.path(), names); }
@@ -192,13 +196,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1", ""},
                      {"b.mp3=B", "sub/", "sub/a.mp3=A"},
                      1},
-           ApplyCase{"AWindows1251NameRewrittenAsUtf8",
-                     {kWindows1251Name + "=A"},
-                     {kWindows1251Name},
-                     {"Песня.mp3"},
-                     {"1"},
-                     {"Песня.mp3=A"},
-                     1},
            ApplyCase{"AFileThatVanishedSinceTheScan",
                      {"a.mp3=A", "b.mp3=B"},
                      {"a.mp3", "gone.mp3", "b.mp3"},
@@ -239,6 +236,21 @@ INSTANTIATE_TEST_SUITE_P(
                      1}),
     [](const ::testing::TestParamInfo<ApplyCase>& info) { return info.param.label; });
 
+// Names are bytes on Linux only; on Windows every name is UTF-16.
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(ApplyBytes, ApplyCaseTest,
+                         Values(ApplyCase{"AWindows1251NameRewrittenAsUtf8",
+                                          {kWindows1251Name + "=A"},
+                                          {kWindows1251Name},
+                                          {"Песня.mp3"},
+                                          {"1"},
+                                          {"Песня.mp3=A"},
+                                          1}),
+                         [](const ::testing::TestParamInfo<ApplyCase>& info) {
+                           return info.param.label;
+                         });
+#endif
+
 TEST_F(ApplyTest, ReportsEachStepInTheStatusLine) {
   MakeEntries({"a.mp3=A", "b.mp3=B"});
   List({"a.mp3", "b.mp3"});
@@ -250,6 +262,9 @@ TEST_F(ApplyTest, ReportsEachStepInTheStatusLine) {
   EXPECT_THAT(reporter_.errors, IsEmpty());
 }
 
+// A Windows-1251 name, a current directory moved or removed, and a folder's permission bits
+// are found on Linux only.
+#ifndef _WIN32
 TEST_F(ApplyTest, AnErrorSkipsTheRenamesShowsTheWarningBoxAndStillReadsTheFolder) {
   MakeEntries({kWindows1251Name + "=A", "b.mp3=B"});
   List({kWindows1251Name, "b.mp3"});
@@ -344,6 +359,7 @@ TEST_F(ApplyTest, InAFolderWithoutWritePermissionTheRenameIsRefusedQuietly) {
   EXPECT_EQ(*outcome, "[+]|0|Чтение завершено. Найдено файлов:1");
   EXPECT_THAT(FolderContents(), ElementsAre("a.mp3=A"));
 }
+#endif
 
 }  // namespace
 }  // namespace velmora

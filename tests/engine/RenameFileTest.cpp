@@ -1,9 +1,13 @@
 #include "platform/RenameNoReplace.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/CurrentFolder.h"
+#ifndef _WIN32
 #include "tests/support/ChildProcess.h"
+#endif
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora {
@@ -28,6 +35,19 @@ using platform::RenameResult;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::Values;
+
+// The codes of the failures the table meets, on each system.
+#ifdef _WIN32
+constexpr int kExists = ERROR_ALREADY_EXISTS;
+constexpr int kNotFound = ERROR_FILE_NOT_FOUND;
+constexpr int kFolderNotFound = ERROR_PATH_NOT_FOUND;
+constexpr int kInvalidName = ERROR_INVALID_NAME;
+#else
+constexpr int kExists = EEXIST;
+constexpr int kNotFound = ENOENT;
+constexpr int kFolderNotFound = ENOENT;
+constexpr int kInvalidName = EINVAL;
+#endif
 
 enum class Kind { kFile, kFolder, kSymlink, kHardLink };
 
@@ -73,10 +93,10 @@ void Make(const Entry& entry) {
 // elsewhere, so that only the renamer's hold on the folder leads to the files.
 RenameResult RenameInFolder(const ScratchFolder& folder, const std::string& from,
                             const std::string& to) {
-  FolderRenamer renamer(folder.path() + "/");
-  if (chdir("/") != 0) throw std::runtime_error("cannot leave the folder");
+  FolderRenamer renamer(folder.path() + platform::kPathSeparator);
+  std::filesystem::current_path("/");
   const RenameResult result = renamer.Rename(folder.pathOf(from), to);
-  if (chdir(folder.path().c_str()) != 0) throw std::runtime_error("cannot enter the folder");
+  std::filesystem::current_path(NativePath(folder.path()));
   return result;
 }
 
@@ -120,22 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "a.mp3",
                    "b.mp3",
                    false,
-                   EEXIST,
+                   kExists,
                    {"a.mp3=A", "b.mp3=B"}},
         RenameCase{"OntoAFolder",
                    {{"a.mp3", Kind::kFile, "A"}, {"album.mp3", Kind::kFolder, ""}},
                    "a.mp3",
                    "album.mp3",
                    false,
-                   EEXIST,
+                   kExists,
                    {"a.mp3=A", "album.mp3/"}},
-        RenameCase{"OntoADanglingLink",
-                   {{"a.mp3", Kind::kFile, "A"}, {"b.mp3", Kind::kSymlink, "missing"}},
-                   "a.mp3",
-                   "b.mp3",
-                   false,
-                   EEXIST,
-                   {"a.mp3=A", "b.mp3->missing"}},
         // The same file under the target name: the in-place path runs, its second step is
         // refused and the file takes its old name back.
         RenameCase{"OntoAHardLinkOfItself",
@@ -143,14 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "a.mp3",
                    "b.mp3",
                    false,
-                   EEXIST,
+                   kExists,
                    {"a.mp3=A", "b.mp3=A"}},
         RenameCase{"OntoAHardLinkOfItselfUnderTheLongestName",
                    {{kLongest, Kind::kFile, "A"}, {"b.mp3", Kind::kHardLink, kLongest}},
                    kLongest,
                    "b.mp3",
                    false,
-                   EEXIST,
+                   kExists,
                    {"b.mp3=A", kLongest + "=A"}},
         RenameCase{"ToTheIdenticalName",
                    {{"a.mp3", Kind::kFile, "A"}},
@@ -159,21 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    0,
                    {"a.mp3=A"}},
-        RenameCase{"AMissingFileToItsOwnName", {}, "a.mp3", "a.mp3", false, ENOENT, {}},
+        RenameCase{"AMissingFileToItsOwnName", {}, "a.mp3", "a.mp3", false, kNotFound, {}},
         RenameCase{"AMissingFile",
                    {{"b.mp3", Kind::kFile, "B"}},
                    "a.mp3",
                    "c.mp3",
                    false,
-                   ENOENT,
+                   kNotFound,
                    {"b.mp3=B"}},
-        RenameCase{"ToANameTooLong",
-                   {{"a.mp3", Kind::kFile, "A"}},
-                   "a.mp3",
-                   "x" + kLongest,
-                   false,
-                   ENAMETOOLONG,
-                   {"a.mp3=A"}},
         RenameCase{"ToTheLongestName",
                    {{"a.mp3", Kind::kFile, "A"}},
                    "a.mp3",
@@ -193,46 +199,71 @@ INSTANTIATE_TEST_SUITE_P(
                    "a.mp3",
                    "sub/b.mp3",
                    false,
-                   ENOENT,
+                   kFolderNotFound,
                    {"a.mp3=A"}},
-        RenameCase{"ALinkRenamesTheLinkItself",
-                   {{"t.bin", Kind::kFile, "T"}, {"l.mp3", Kind::kSymlink, "t.bin"}},
-                   "l.mp3",
-                   "m.mp3",
-                   true,
-                   0,
-                   {"m.mp3->t.bin", "t.bin=T"}},
         // The system calls would read such a path only up to the NUL.
         RenameCase{"ToANameHoldingANul",
                    {{"a.mp3", Kind::kFile, "A"}},
                    "a.mp3",
                    std::string("x\0.mp3", 6),
                    false,
-                   EINVAL,
+                   kInvalidName,
                    {"a.mp3=A"}},
         RenameCase{"FromANameHoldingANul",
                    {{"a.mp3", Kind::kFile, "A"}},
                    std::string("a.mp3\0.old", 10),
                    "b.mp3",
                    false,
-                   EINVAL,
+                   kInvalidName,
                    {"a.mp3=A"}},
         RenameCase{"ToTheIdenticalNameHoldingANul",
                    {{"a.mp3", Kind::kFile, "A"}},
                    std::string("a.mp3\0", 6),
                    std::string("a.mp3\0", 6),
                    false,
-                   EINVAL,
-                   {"a.mp3=A"}},
-        RenameCase{"AWindows1251NameToUtf8",
-                   {{kWindows1251Name, Kind::kFile, "A"}},
-                   kWindows1251Name,
-                   "Песня.mp3",
-                   true,
-                   0,
-                   {"Песня.mp3=A"}}),
+                   kInvalidName,
+                   {"a.mp3=A"}}),
     [](const ::testing::TestParamInfo<RenameCase>& info) { return info.param.label; });
 
+// Symbolic links, a name's bytes and the errno of a name too long are Linux's own; on Windows
+// a name is UTF-16 and the code of a name too long differs between Wine and Windows.
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    RenameFileOnLinux, RenameNoReplaceTest,
+    Values(RenameCase{"OntoADanglingLink",
+                      {{"a.mp3", Kind::kFile, "A"}, {"b.mp3", Kind::kSymlink, "missing"}},
+                      "a.mp3",
+                      "b.mp3",
+                      false,
+                      kExists,
+                      {"a.mp3=A", "b.mp3->missing"}},
+           RenameCase{"ToANameTooLong",
+                      {{"a.mp3", Kind::kFile, "A"}},
+                      "a.mp3",
+                      "x" + kLongest,
+                      false,
+                      ENAMETOOLONG,
+                      {"a.mp3=A"}},
+           RenameCase{"ALinkRenamesTheLinkItself",
+                      {{"t.bin", Kind::kFile, "T"}, {"l.mp3", Kind::kSymlink, "t.bin"}},
+                      "l.mp3",
+                      "m.mp3",
+                      true,
+                      0,
+                      {"m.mp3->t.bin", "t.bin=T"}},
+           RenameCase{"AWindows1251NameToUtf8",
+                      {{kWindows1251Name, Kind::kFile, "A"}},
+                      kWindows1251Name,
+                      "Песня.mp3",
+                      true,
+                      0,
+                      {"Песня.mp3=A"}}),
+    [](const ::testing::TestParamInfo<RenameCase>& info) { return info.param.label; });
+#endif
+
+// The fallbacks for a missing system call, the stamps a rename changes and the permission
+// bits of a folder are Linux's own.
+#ifndef _WIN32
 // Where the file system lacks the no-replace flag (EINVAL) or the kernel lacks the call
 // (ENOSYS), the rename goes through a new link; where links fail too, it is refused.
 struct FallbackCase {
@@ -386,6 +417,7 @@ TEST(RenameFileTest, InAFolderWithoutWritePermissionTheRenameIsRefused) {
   EXPECT_EQ(*outcome, "0 " + std::to_string(EACCES));
   EXPECT_THAT(FolderContents(), ElementsAre("a.mp3=A"));
 }
+#endif
 
 }  // namespace
 }  // namespace velmora

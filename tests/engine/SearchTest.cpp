@@ -1,9 +1,11 @@
 #include "engine/Search.h"
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,7 +25,10 @@
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
 #include "engine/Text.h"
+#include "platform/CurrentFolder.h"
+#ifndef _WIN32
 #include "tests/support/ChildProcess.h"
+#endif
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -65,11 +70,13 @@ enum class EntryKind {
   kRegular,
   kReadOnly,
   kDirectory,
-  kFifo,
-  kSocket,
   kBrokenLink,
   kLinkToRegular,
-  kLinkToDirectory
+  kLinkToDirectory,
+#ifndef _WIN32
+  kFifo,
+  kSocket,
+#endif
 };
 
 struct ListingCase {
@@ -82,6 +89,7 @@ void PrintTo(const ListingCase& c, std::ostream* os) {
   *os << "<" << c.name << "> of kind " << static_cast<int>(c.kind);
 }
 
+#ifndef _WIN32
 // Binds a Unix socket at `name` and leaves it on disk.
 void MakeSocket(const std::string& name) {
   const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -93,6 +101,7 @@ void MakeSocket(const std::string& name) {
   close(socketDescriptor);
   if (bound != 0) throw std::runtime_error("cannot bind " + name);
 }
+#endif
 
 void MakeEntry(const std::string& name, EntryKind kind) {
   namespace fs = std::filesystem;
@@ -107,12 +116,14 @@ void MakeEntry(const std::string& name, EntryKind kind) {
     case EntryKind::kDirectory:
       fs::create_directory(name);
       break;
+#ifndef _WIN32
     case EntryKind::kFifo:
       ASSERT_EQ(mkfifo(name.c_str(), 0644), 0);
       break;
     case EntryKind::kSocket:
       MakeSocket(name);
       break;
+#endif
     case EntryKind::kBrokenLink:
       fs::create_symlink("missing.mp3", name);
       break;
@@ -153,21 +164,27 @@ INSTANTIATE_TEST_SUITE_P(Search, ListingTest,
                                 ListingCase{"альбом.tar.mP3", EntryKind::kRegular, true},
                                 ListingCase{"mp3", EntryKind::kRegular, true},
                                 ListingCase{"x.mp3", EntryKind::kReadOnly, true},
-                                ListingCase{"x.mp3", EntryKind::kLinkToRegular, true},
                                 ListingCase{"song.mp3.bak", EntryKind::kRegular, false},
                                 ListingCase{"song.mp", EntryKind::kRegular, false},
                                 ListingCase{"mp3song", EntryKind::kRegular, false},
-                                ListingCase{"song.", EntryKind::kRegular, false},
-                                ListingCase{"song.mp3 ", EntryKind::kRegular, false},
                                 ListingCase{"песня.МР3", EntryKind::kRegular,
                                             false},  // Cyrillic look-alikes
+                                ListingCase{"album.mp3", EntryKind::kDirectory, false}));
+
+// Win32 drops the dots and spaces that end a name, and hides entries by their attributes (see
+// WindowsFilesTest); links, FIFOs and sockets are Linux's.
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(SearchOnLinux, ListingTest,
+                         Values(ListingCase{"x.mp3", EntryKind::kLinkToRegular, true},
+                                ListingCase{"song.", EntryKind::kRegular, false},
+                                ListingCase{"song.mp3 ", EntryKind::kRegular, false},
                                 ListingCase{".mp3", EntryKind::kRegular, false},       // hidden
                                 ListingCase{".song.mp3", EntryKind::kRegular, false},  // hidden
-                                ListingCase{"album.mp3", EntryKind::kDirectory, false},
                                 ListingCase{"x.mp3", EntryKind::kFifo, false},
                                 ListingCase{"x.mp3", EntryKind::kSocket, false},
                                 ListingCase{"x.mp3", EntryKind::kBrokenLink, false},
                                 ListingCase{"x.mp3", EntryKind::kLinkToDirectory, false}));
+#endif
 
 TEST_F(SearchTest, RecordsFullPathsInSlotsAndPathListInStepWithTheRows) {
   WriteFile("b.mp3");
@@ -177,7 +194,7 @@ TEST_F(SearchTest, RecordsFullPathsInSlotsAndPathListInStepWithTheRows) {
   Scan();
 
   EXPECT_THAT(SourceNames(), UnorderedElementsAre("a.MP3", "b.mp3", "c.mp3"));
-  EXPECT_EQ(table_.folderPrefix(), folder_.path() + "/");
+  EXPECT_EQ(table_.folderPrefix(), folder_.path() + platform::kPathSeparator);
   ASSERT_EQ(table_.pathListCount(), 3);
   for (int k = 0; k < 3; ++k) {
     const std::string name = table_.cell(kSourceColumn, k + 1);
@@ -190,6 +207,8 @@ TEST_F(SearchTest, RecordsFullPathsInSlotsAndPathListInStepWithTheRows) {
   EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:3"));
 }
 
+// Names are bytes on Linux only.
+#ifndef _WIN32
 TEST_F(SearchTest, ShowsUtf8AndWindows1251NamesDecodedAndKeepsTheirBytesInPaths) {
   const std::string utf8Name = "Песня.mp3";
   const std::string windows1251Name = "\xcf\xe5\xf1\xed\xff 2.mp3";  // "Песня 2.mp3"
@@ -206,6 +225,7 @@ TEST_F(SearchTest, ShowsUtf8AndWindows1251NamesDecodedAndKeepsTheirBytesInPaths)
   EXPECT_EQ(table_.pathListEntry(windows1251Row - 1), folder_.pathOf(windows1251Name));
   EXPECT_EQ(table_.pathSlot(utf8Row - 1), folder_.pathOf(utf8Name));
 }
+#endif
 
 TEST_F(SearchTest, AScanWithoutFilesLeavesTheRowCountAsItWas) {
   WriteFile("cover.jpg");
@@ -238,6 +258,8 @@ TEST_F(SearchTest, ANewNameWrittenBelowTheListSurvivesClearAndMeetsTheFileListed
   EXPECT_EQ(table_.cell(kNewNameColumn, 2), "");
 }
 
+// Linux's root folder is "/".
+#ifndef _WIN32
 TEST_F(SearchTest, InTheRootFolderThePrefixHasTwoSeparators) {
   ASSERT_EQ(chdir("/"), 0);
   Scan();
@@ -246,6 +268,7 @@ TEST_F(SearchTest, InTheRootFolderThePrefixHasTwoSeparators) {
     EXPECT_EQ(table_.pathListEntry(k).substr(0, 2), "//");
   }
 }
+#endif
 
 TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
   for (int i = 0; i < 10001; ++i) WriteFile(std::to_string(i) + ".mp3");
@@ -264,7 +287,8 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
   EXPECT_EQ(std::find(listed.begin(), listed.end(), slots[10000]), listed.end());
   std::sort(slots.begin(), slots.end());
   EXPECT_EQ(std::unique(slots.begin(), slots.end()), slots.end()) << "each slot a file of its own";
-  EXPECT_EQ(slots.front().substr(0, folder_.path().size() + 1), folder_.path() + "/");
+  EXPECT_EQ(slots.front().substr(0, folder_.path().size() + 1),
+            folder_.path() + platform::kPathSeparator);
 
   // A further scan without Clear finds every slot taken and writes nothing.
   Search(table_, reporter_);
@@ -302,6 +326,9 @@ TEST_F(SearchTest, AScanOntoAFullPathListFailsAndLaterWalksStayInsideTheSlots) {
   EXPECT_EQ(table_.fileCount(), 0);
 }
 
+// A current directory past PATH_MAX, removed or unreadable is found on Linux only: Windows
+// keeps the current directory shorter than MAX_PATH and in use.
+#ifndef _WIN32
 // Folders nested in the scratch folder, deep enough that the full path is longer than
 // PATH_MAX; the deepest is the current directory while the object lives. Removed level by
 // level, as no call could take the whole path.
@@ -388,6 +415,7 @@ TEST_F(SearchTest, AnUnreadableFolderListsNothingAndIsNoFailure) {
   if (!outcome) GTEST_SKIP() << "could not run without privileges";
   EXPECT_EQ(*outcome, "0|Чтение завершено. Найдено файлов:0|0");
 }
+#endif
 
 TEST_F(SearchTest, AFailureIsReportedInStatusAndWarningBoxAndTheClosingStatusStillComes) {
   WriteFile("song.mp3");

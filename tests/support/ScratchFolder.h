@@ -6,23 +6,46 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/CurrentFolder.h"
+
 namespace velmora {
 
-// Creates the regular file `path` holding `content`. The path is taken as bytes, so a name
-// that is not UTF-8 can be made; a relative one starts at the current directory.
+// A path of the program's own strings: native bytes on Linux, so that a name that is not
+// UTF-8 can be made, and UTF-8 on Windows.
+inline std::filesystem::path NativePath(const std::string& path) {
+#ifdef _WIN32
+  return std::filesystem::path(std::u8string(path.begin(), path.end()));
+#else
+  return std::filesystem::path(path);
+#endif
+}
+
+// The inverse of NativePath; with `generic`, "/" separates the names on every system.
+inline std::string PathString(const std::filesystem::path& path, bool generic = false) {
+#ifdef _WIN32
+  const std::u8string utf8 = generic ? path.generic_u8string() : path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+#else
+  return generic ? path.generic_string() : path.string();
+#endif
+}
+
+// Creates the regular file `path` holding `content`. A relative path starts at the current
+// directory.
 inline void WriteFile(const std::string& path, const std::string& content = "") {
-  std::ofstream file(path, std::ios::binary);
+  std::ofstream file(NativePath(path), std::ios::binary);
   file << content;
   if (!file) throw std::runtime_error("cannot write " + path);
 }
 
 inline std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(NativePath(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
@@ -31,14 +54,15 @@ inline std::string ReadFile(const std::string& path) {
 // "name?" for anything else.
 inline std::vector<std::string> FolderContents(const std::string& folder = ".") {
   std::vector<std::string> contents;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    const std::string name = entry.path().lexically_relative(folder).string();
+  const std::filesystem::path root = NativePath(folder);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = PathString(entry.path().lexically_relative(root), true);
     if (entry.is_symlink()) {
-      contents.push_back(name + "->" + std::filesystem::read_symlink(entry.path()).string());
+      contents.push_back(name + "->" + PathString(std::filesystem::read_symlink(entry.path())));
     } else if (entry.is_directory()) {
       contents.push_back(name + "/");
     } else if (entry.is_regular_file()) {
-      contents.push_back(name + "=" + ReadFile(entry.path().string()));
+      contents.push_back(name + "=" + ReadFile(PathString(entry.path())));
     } else {
       contents.push_back(name + "?");
     }
@@ -56,25 +80,42 @@ enum class ScratchRoot { kTemporary, kMemory };
 class ScratchFolder {
  public:
   explicit ScratchFolder(ScratchRoot root = ScratchRoot::kTemporary) {
+#ifdef _WIN32
+    // Windows has no mkdtemp: a random name, made anew until it is not taken. A memory
+    // folder is not to be had, and the usual one serves.
+    static_cast<void>(root);
+    std::random_device random;
+    for (int attempt = 0; path_.empty(); ++attempt) {
+      if (attempt == 100) throw std::runtime_error("cannot make a scratch folder");
+      const std::filesystem::path folder =
+          std::filesystem::temp_directory_path() / ("velmora-" + std::to_string(random()));
+      if (std::filesystem::create_directory(folder)) {
+        path_ = PathString(std::filesystem::canonical(folder).make_preferred());
+      }
+    }
+#else
     const std::filesystem::path parent =
         root == ScratchRoot::kMemory ? "/dev/shm" : std::filesystem::temp_directory_path();
     std::string pattern = (parent / "velmora-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = std::filesystem::canonical(pattern).string();
+#endif
   }
   ~ScratchFolder() {
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+    std::filesystem::permissions(NativePath(path_), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(NativePath(path_), ignored);
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  // The folder as getcwd names it.
+  // The folder as the system's current directory names it.
   const std::string& path() const { return path_; }
   // The full path of a name in the folder, as the scan records it.
-  std::string pathOf(const std::string& name) const { return path_ + "/" + name; }
+  std::string pathOf(const std::string& name) const {
+    return path_ + platform::kPathSeparator + name;
+  }
 
   void CreateFile(const std::string& name, const std::string& content = "") const {
     WriteFile(pathOf(name), content);
@@ -83,8 +124,8 @@ class ScratchFolder {
   // The byte names of the folder's entries, sorted.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      names.push_back(entry.path().filename().native());
+    for (const auto& entry : std::filesystem::directory_iterator(NativePath(path_))) {
+      names.push_back(PathString(entry.path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -100,7 +141,7 @@ class CurrentScratchFolder : public ScratchFolder {
  public:
   explicit CurrentScratchFolder(ScratchRoot root = ScratchRoot::kTemporary)
       : ScratchFolder(root), previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(path());
+    std::filesystem::current_path(NativePath(path()));
   }
   ~CurrentScratchFolder() {
     std::error_code ignored;

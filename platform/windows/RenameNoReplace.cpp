@@ -1,0 +1,141 @@
+#include "platform/RenameNoReplace.h"
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/windows/WideText.h"
+
+namespace velmora::platform {
+namespace {
+
+// Tries this many temporary names before giving up on a rename in place.
+constexpr int kTemporaryNameAttempts = 100;
+// The longest name, in UTF-16 units, that a folder takes.
+constexpr std::wstring::size_type kLongestName = 255;
+
+RenameResult Succeeded() { return {true, 0, {}}; }
+RenameResult Failed(DWORD error) { return {false, static_cast<int>(error), {}}; }
+
+bool IsRefusal(DWORD error) { return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS; }
+
+std::wstring::size_type NameStart(const std::wstring& path) {
+  const std::wstring::size_type separator = path.find_last_of(L"\\/");
+  return separator == std::wstring::npos ? 0 : separator + 1;
+}
+
+// The temporary name of a rename in place: visible and ending in the file's own name, so that
+// a file left under it still shows up, with its extension, in the next listing. A long name
+// loses its front to keep within the longest name a folder takes, never in the middle of a
+// surrogate pair.
+std::wstring TemporaryPath(const std::wstring& from, int attempt) {
+  const std::wstring::size_type nameStart = NameStart(from);
+  const std::wstring stem = L"velmora-rename-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                            std::to_wstring(attempt) + L"-";
+  std::wstring::size_type kept = from.size() - nameStart;
+  if (stem.size() + kept > kLongestName) {
+    kept = kLongestName - stem.size();
+    const wchar_t first = from[from.size() - kept];
+    if (first >= 0xDC00 && first <= 0xDFFF) --kept;
+  }
+  return from.substr(0, nameStart) + stem + from.substr(from.size() - kept);
+}
+
+// One move that refuses to replace an existing name: 0 or the system error code.
+DWORD Move(const std::wstring& from, const std::wstring& to) {
+  if (MoveFileExW(windows::LongPath(from).c_str(), windows::LongPath(to).c_str(), 0)) return 0;
+  return GetLastError();
+}
+
+// The volume and the file's index on it, where the system gives them.
+bool Identify(const std::wstring& path, BY_HANDLE_FILE_INFORMATION& information) {
+  const HANDLE file = CreateFileW(windows::LongPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool known = GetFileInformationByHandle(file, &information);
+  CloseHandle(file);
+  return known;
+}
+
+bool SameFile(const std::wstring& first, const std::wstring& second) {
+  BY_HANDLE_FILE_INFORMATION firstInformation{};
+  BY_HANDLE_FILE_INFORMATION secondInformation{};
+  return Identify(first, firstInformation) && Identify(second, secondInformation) &&
+         firstInformation.dwVolumeSerialNumber == secondInformation.dwVolumeSerialNumber &&
+         firstInformation.nFileIndexHigh == secondInformation.nFileIndexHigh &&
+         firstInformation.nFileIndexLow == secondInformation.nFileIndexLow;
+}
+
+// Whether the last names of the two paths differ in letter case alone, as the file system
+// compares them.
+bool SameNameIgnoringCase(const std::wstring& first, const std::wstring& second) {
+  const std::wstring::size_type firstStart = NameStart(first);
+  const std::wstring::size_type secondStart = NameStart(second);
+  return CompareStringOrdinal(first.c_str() + firstStart,
+                              static_cast<int>(first.size() - firstStart),
+                              second.c_str() + secondStart,
+                              static_cast<int>(second.size() - secondStart), TRUE) == CSTR_EQUAL;
+}
+
+// The target is the source file itself in another letter case, the same name to the usual
+// case-insensitive file systems. A one-step rename to it is not reliable everywhere
+// (it may report success and keep the old case), so the file moves in two steps through a
+// unique name in the same folder; if the second step fails the file takes its old name back.
+// Should that fail too, the second step's error is the one reported, and the result says
+// where the file is.
+RenameResult RenameInPlace(const std::wstring& from, const std::wstring& to) {
+  std::wstring temporary;
+  DWORD error = ERROR_ALREADY_EXISTS;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts && IsRefusal(error); ++attempt) {
+    temporary = TemporaryPath(from, attempt);
+    error = Move(from, temporary);
+  }
+  if (error != 0) return Failed(error);
+  const DWORD second = Move(temporary, to);
+  if (second == 0) return Succeeded();
+  if (Move(temporary, from) != 0)
+    return {false, static_cast<int>(second), windows::PathUtf8(temporary)};
+  return Failed(second);
+}
+
+}  // namespace
+
+// Paths are taken as the UTF-8 form of their units (see WideText.h), and a path past MAX_PATH
+// gets the "\\?\" prefix. MoveFileExW without MOVEFILE_REPLACE_EXISTING never replaces a file.
+RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
+  if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) {
+    return Failed(ERROR_INVALID_NAME);
+  }
+  const std::wstring wideFrom = windows::WideFromUtf8(from);
+  if (from == to) {
+    if (GetFileAttributesW(windows::LongPath(wideFrom).c_str()) == INVALID_FILE_ATTRIBUTES) {
+      return Failed(GetLastError());
+    }
+    return Succeeded();
+  }
+  const std::wstring wideTo = windows::WideFromUtf8(to);
+  if (GetFileAttributesW(windows::LongPath(wideTo).c_str()) != INVALID_FILE_ATTRIBUTES &&
+      SameFile(wideFrom, wideTo)) {
+    if (SameNameIgnoringCase(wideFrom, wideTo)) return RenameInPlace(wideFrom, wideTo);
+    // Another link to the same file is an existing target like any other. Windows refuses
+    // the move itself; Wine would report success and leave both names.
+    return Failed(ERROR_ALREADY_EXISTS);
+  }
+  const DWORD error = Move(wideFrom, wideTo);
+  return error == 0 ? Succeeded() : Failed(error);
+}
+
+// Every rename goes by full paths; the folder is not kept open.
+FolderRenamer::FolderRenamer(std::string folderPrefix)
+    : folderPrefix_(std::move(folderPrefix)), folder_(-1) {}
+
+FolderRenamer::~FolderRenamer() = default;
+
+RenameResult FolderRenamer::Rename(const std::string& sourcePath, const std::string& newName) {
+  target_.assign(folderPrefix_).append(newName);
+  return RenameNoReplace(sourcePath, target_);
+}
+
+}  // namespace velmora::platform

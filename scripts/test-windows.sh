@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Cross-builds the engine, velmora-cli and their tests for 64-bit Windows with MinGW-w64 into
+# build-windows/ (BUILD_DIR), and runs the tests under Wine, headless, in a Wine prefix of
+# their own inside the build folder.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${BUILD_DIR:-$root/build-windows}"
+
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 wine googletest
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DVELMORA_WERROR=ON \
+  -DVELMORA_BUILD_UI=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
+cmake --build "$build_dir"
+
+# One Wine server for the whole run, started before the prefix is made: without it every
+# test pays for a server of its own. The prefix's first boot starts Wine's background
+# services, which would otherwise hold the first test's output open.
+export WINEPREFIX="$build_dir/wine-prefix"
+export WINEDEBUG=-all
+# No .NET or HTML engine, which the first boot would look for and offer to install.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+stop_wine() { wineserver -k </dev/null >/dev/null 2>&1 || true; }
+# A server left by an interrupted run of this prefix would refuse the new one; the server
+# needs the prefix's folder to exist.
+stop_wine
+trap stop_wine EXIT
+mkdir -p "$WINEPREFIX"
+wineserver -p </dev/null >/dev/null 2>&1
+wine wineboot -i </dev/null >/dev/null 2>&1
+
+cd "$build_dir"
+ctest --output-on-failure -j "$(nproc)" --timeout 600
