@@ -125,6 +125,7 @@ TForm2::TForm2(QWidget* mainWindow)
 
   auto* group = new QGroupBox(" Velmora ", this);
   group->setObjectName(Names::group);
+  group->setAccessibleName(group->title().trimmed());
   group->setGeometry(0, 0, 387, 161);
   QFont captionFont = regularFont;
   captionFont.setBold(true);
