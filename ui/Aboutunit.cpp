@@ -12,6 +12,7 @@
 
 #include "ui/AboutDialogNames.h"
 #include "ui/Bevel.h"
+#include "ui/FocusFramed.h"
 
 namespace velmora {
 namespace {
@@ -41,10 +42,10 @@ const QStringList kCredits = {
 };
 
 // A read-only memo that keeps Tab, Enter and Esc for itself, so that none of them moves
-// the focus or reaches the dialog.
-class CreditsMemo : public QPlainTextEdit {
+// the focus or reaches the dialog. It shows no cursor: its frame shows the focus.
+class CreditsMemo : public FocusFramed<QPlainTextEdit> {
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  using FocusFramed::FocusFramed;
 
  protected:
   bool focusNextPrevChild(bool) override { return false; }
@@ -59,7 +60,7 @@ class CreditsMemo : public QPlainTextEdit {
         event->accept();
         return;
       default:
-        QPlainTextEdit::keyPressEvent(event);
+        FocusFramed::keyPressEvent(event);
     }
   }
 };

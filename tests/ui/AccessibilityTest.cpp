@@ -1,12 +1,16 @@
 // What a screen reader finds in each window: the accessible tree that Qt builds for it,
 // walked from the window down. Every element the user can operate has a name, and a group's
-// name is its caption without the spaces that pad it on screen.
+// name is its caption without the spaces that pad it on screen. A view that holds the focus
+// is seen to hold it.
 #include <QAccessible>
+#include <QApplication>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QTest>
 #include <QTranslator>
 
 #include "tests/ui/MainWindowHarness.h"
+#include "ui/AboutDialogNames.h"
 #include "ui/HelpViewer.h"
 #include "ui/MainToolBar.h"
 
@@ -133,6 +137,47 @@ class AccessibilityTest : public QObject {
     }
     QVERIFY(findings.nameless.isEmpty());
     QVERIFY(findings.paddedGroups.isEmpty());
+  }
+
+  // A view whose content shows no focus of its own: the read-only memo has no cursor, the
+  // grid with the header row current has no highlight, and with a data row current marks
+  // only its cell, in the highlight's colours.
+  void focusedViewShowsAMark_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("gridRow");
+    QTest::newRow("grid, header row current") << QString("grid") << 0;
+    QTest::newRow("grid, data row current") << QString("grid") << 1;
+    QTest::newRow("About memo") << QString("About memo") << 1;
+  }
+  void focusedViewShowsAMark() {
+    QFETCH(QString, view);
+    QFETCH(int, gridRow);
+    MainWindowHarness h;
+    Mp3Folder folder({"01 Утро.mp3", "02 Вечер.mp3"});
+    h.ChooseFolder(folder.qpath());
+    QVERIFY(QTest::qWaitForWindowActive(&h.form1));
+    h.grid().SetRow(gridRow);
+
+    QWidget* focused = &h.grid();
+    QWidget* other = &h.folderEdit();
+    QWidget* window = &h.form1;
+    if (view == "About memo") {
+      h.form2.show();
+      QVERIFY(QTest::qWaitForWindowActive(&h.form2));
+      focused = h.form2.findChild<QWidget*>(AboutDialogNames::credits);
+      other = h.form2.findChild<QWidget*>(AboutDialogNames::okButton);
+      window = &h.form2;
+    }
+    focused->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+    QApplication::processEvents();
+    const QImage withFocus = focused->grab().toImage();
+    other->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(other->hasFocus());
+    QVERIFY(window->isActiveWindow());
+    QApplication::processEvents();
+    const QImage withoutFocus = focused->grab().toImage();
+    QVERIFY(withFocus != withoutFocus);
   }
 
  private:
