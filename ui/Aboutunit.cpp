@@ -12,6 +12,7 @@
 
 #include "ui/AboutDialogNames.h"
 #include "ui/Bevel.h"
+#include "ui/DialogPlacement.h"
 #include "ui/FocusFramed.h"
 
 namespace velmora {
@@ -199,6 +200,7 @@ TForm2::TForm2(QWidget* mainWindow)
 void TForm2::showEvent(QShowEvent* event) {
   // Centred on the main window the first time only: later showings stay where it was.
   QDialog::showEvent(event);
+  if (!testAttribute(Qt::WA_Moved)) CentreOnParentWindow(*this);
   setAttribute(Qt::WA_Moved);
   animationTimer_.start();
 }
