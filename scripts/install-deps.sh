@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libgl-dev
   qt6-qpa-plugins libqt6svg6 adwaita-qt6 libicu-dev libmpg123-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  xvfb xauth x11-utils imagemagick fonts-dejavu-core adwaita-icon-theme
+  xvfb xauth x11-utils openbox imagemagick fonts-dejavu-core adwaita-icon-theme
   qt6-translations-l10n desktop-file-utils appstream help2man
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 lame hyperfine
   "$@"

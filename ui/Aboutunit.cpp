@@ -11,6 +11,8 @@
 
 #include "ui/AboutDialogNames.h"
 #include "ui/Bevel.h"
+#include "ui/DialogPlacement.h"
+#include "ui/FocusFramed.h"
 #include "ui/Icons.h"
 
 namespace velmora {
@@ -41,10 +43,10 @@ const QStringList kCredits = {
 };
 
 // A read-only memo that keeps Tab, Enter and Esc for itself, so that none of them moves
-// the focus or reaches the dialog.
-class CreditsMemo : public QPlainTextEdit {
+// the focus or reaches the dialog. It shows no cursor: its frame shows the focus.
+class CreditsMemo : public FocusFramed<QPlainTextEdit> {
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  using FocusFramed::FocusFramed;
 
  protected:
   bool focusNextPrevChild(bool) override { return false; }
@@ -59,7 +61,7 @@ class CreditsMemo : public QPlainTextEdit {
         event->accept();
         return;
       default:
-        QPlainTextEdit::keyPressEvent(event);
+        FocusFramed::keyPressEvent(event);
     }
   }
 };
@@ -125,6 +127,7 @@ TForm2::TForm2(QWidget* mainWindow)
 
   auto* group = new QGroupBox(" Velmora ", this);
   group->setObjectName(Names::group);
+  group->setAccessibleName(group->title().trimmed());
   group->setGeometry(0, 0, 387, 161);
   QFont captionFont = regularFont;
   captionFont.setBold(true);
@@ -197,6 +200,7 @@ TForm2::TForm2(QWidget* mainWindow)
 void TForm2::showEvent(QShowEvent* event) {
   // Centred on the main window the first time only: later showings stay where it was.
   QDialog::showEvent(event);
+  if (!testAttribute(Qt::WA_Moved)) CentreOnParentWindow(*this);
   setAttribute(Qt::WA_Moved);
   animationTimer_.start();
 }

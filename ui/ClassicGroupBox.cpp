@@ -7,6 +7,10 @@
 
 namespace velmora {
 
+ClassicGroupBox::ClassicGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
+  setAccessibleName(title.trimmed());
+}
+
 void ClassicGroupBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QFontMetrics metrics = fontMetrics();

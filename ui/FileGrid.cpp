@@ -162,7 +162,7 @@ void FileGrid::wheelEvent(QWheelEvent* event) {
 }
 
 void FileGrid::focusInEvent(QFocusEvent* event) {
-  QTableView::focusInEvent(event);
+  PressOnlyView::focusInEvent(event);
   Highlight();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QTableView>
 
+#include "ui/FocusFramed.h"
 #include "ui/PressOnlyView.h"
 
 namespace velmora {
@@ -11,8 +12,9 @@ class FileTable;
 // The grid StringGrid1. Its current row is the file table's; row 0, the header, shows no
 // highlight. The user moves the current row with a press on a data row, the keyboard or
 // the wheel; each such move, and a press on the current row, raises rowClicked. Keyboard
-// moves with Shift extend the highlight from the last row reached without Shift.
-class FileGrid : public PressOnlyView<QTableView> {
+// moves with Shift extend the highlight from the last row reached without Shift. Its frame
+// shows when it holds the focus, also with the header row current, which has no highlight.
+class FileGrid : public PressOnlyView<FocusFramed<QTableView>> {
   Q_OBJECT
 
  public:

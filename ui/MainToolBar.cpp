@@ -58,6 +58,10 @@ MainToolBar::MainToolBar(ToolBarArrangement initial, std::vector<QAction*> alsoO
   setToolButtonStyle(Qt::ToolButtonIconOnly);
   setFixedHeight(kBarHeight);
   FitLayout();
+  // Qt's button for the buttons that do not fit comes without a name of its own.
+  if (auto* more = findChild<QToolButton*>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly)) {
+    more->setAccessibleName("Другие кнопки");
+  }
   for (const ToolBarItem& item : initial) {
     if (!item.isSeparator()) offered_.push_back(item.action);
   }

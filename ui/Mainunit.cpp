@@ -310,7 +310,10 @@ void TForm1::UndoRenameExecute() {
   Run([this] { UndoRename(); });
 }
 void TForm1::StringGrid1DblClick() {
-  Run([this] { player_->Play(); });
+  Run([this] {
+    SelectEntryOfCurrentRow();
+    player_->Play();
+  });
 }
 void TForm1::PauseExecute() {
   Run([this] { player_->Pause(); });
@@ -352,9 +355,17 @@ void TForm1::ListBox1Click() {
 
 void TForm1::ListBox1KeyPress(QChar key) {
   Run([this, key] {
+    const bool enter = key == QChar(u'\r');
+    if (enter) SelectEntryOfCurrentRow();
     filesPage_->grid().SetRow(FileTable::RowOfEntry(table_.pathListSelection()));
-    if (key == QChar(u'\r')) player_->Play();
+    if (enter) player_->Play();
   });
+}
+
+void TForm1::SelectEntryOfCurrentRow() {
+  if (table_.pathListSelection() < 0) {
+    pathList_->SetSelection(FileTable::EntryOfRow(table_.currentRow()));
+  }
 }
 
 void TForm1::SelectDir() {

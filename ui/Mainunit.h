@@ -88,6 +88,10 @@ class TForm1 : public QMainWindow, public Reporter {
  private:
   // Runs one command; a failure it does not catch itself reaches the standard error box.
   void Run(const std::function<void()>& command);
+  // Before playing: with no path-list entry selected, selects the entry of the grid's
+  // current row, the row drawn highlighted, so that what plays is what looks selected. The
+  // header row has no entry and leaves the list without a selection.
+  void SelectEntryOfCurrentRow();
 
   void BuildMenu();
   void BuildToolBar();

@@ -7,6 +7,7 @@
 
 #include "engine/FileTable.h"
 #include "ui/Bevel.h"
+#include "ui/DialogPlacement.h"
 #include "ui/Icons.h"
 #include "ui/NewNameDialogNames.h"
 
@@ -59,6 +60,7 @@ void TForm3::showEvent(QShowEvent* event) {
   // Qt centres a dialog on its parent at every showing unless it counts as moved; once
   // centred, it stays where the user leaves it.
   QDialog::showEvent(event);
+  if (!testAttribute(Qt::WA_Moved)) CentreOnParentWindow(*this);
   setAttribute(Qt::WA_Moved);
   FormShow();
 }

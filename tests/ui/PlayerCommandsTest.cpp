@@ -1,6 +1,7 @@
 // The player's commands through the main window, with the real media device playing to
 // the sound server that scripts/with-audio-server.sh starts: F2, a double click on the grid
 // and Enter in the path list play; F3, F4, F7 and F8 pause, stop and jump.
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/FileTable.h"
 #include "player/Mpg123Device.h"
@@ -27,6 +29,8 @@ using velmora::Fixture;
 using velmora::kNoDeviceOpen;
 using FilesNames = velmora::FilesPageNames;
 using WindowNames = velmora::MainWindowNames;
+
+enum class PlayWay { kF2, kEnterInList, kHeaderDoubleClick };
 
 const QString kInitialCaption = "Чтобы воспроизвести файл, щелкните ''Воспроизведение''";
 
@@ -174,13 +178,61 @@ class PlayerCommandsTest : public QObject {
     QVERIFY(w.prompts.errors.empty());
   }
 
-  void f2WithNoEntrySelectedDoesNothing() {
+  // Right after the folder is read the grid draws row 1 highlighted and the path list has
+  // no selection: each way of playing plays row 1 and selects its entry. With the header
+  // row current there is nothing to play.
+  void playWithNoEntrySelected_data() {
+    QTest::addColumn<PlayWay>("way");
+    QTest::addColumn<int>("currentRow");
+    const std::pair<const char*, PlayWay> ways[] = {
+        {"F2", PlayWay::kF2},
+        {"Enter in the list", PlayWay::kEnterInList},
+        {"double click on the header", PlayWay::kHeaderDoubleClick}};
+    for (const auto& [name, way] : ways) {
+      QTest::addRow("%s, row 1 current", name) << way << 1;
+      QTest::addRow("%s, header current", name) << way << 0;
+    }
+  }
+  void playWithNoEntrySelected() {
+    QFETCH(PlayWay, way);
+    QFETCH(int, currentRow);
     PlayerWindow& w = *window_;
+    if (currentRow == 0) w.grid().SetRow(0);
+    QCOMPARE(w.table.currentRow(), currentRow);
     QCOMPARE(w.table.pathListSelection(), -1);
-    w.Press(Qt::Key_F2);
-    QCOMPARE(w.status(), QString("Чтение завершено. Найдено файлов:3"));
-    QVERIFY(!w.timer().isActive());
-    QVERIFY(w.prompts.errors.empty());
+
+    switch (way) {
+      case PlayWay::kF2:
+        w.Press(Qt::Key_F2);
+        break;
+      case PlayWay::kEnterInList:
+        w.form1.findChild<QTabWidget*>(WindowNames::pages)->setCurrentIndex(2);
+        QTest::keyClick(&w.list(), Qt::Key_Return);
+        break;
+      case PlayWay::kHeaderDoubleClick:
+        QTest::mouseDClick(w.grid().horizontalHeader()->viewport(), Qt::LeftButton, {},
+                           QPoint(20, 5));
+        break;
+    }
+
+    QCOMPARE(w.table.currentRow(), currentRow);
+    if (currentRow == 0) {
+      QVERIFY(w.prompts.errors.empty());
+      QCOMPARE(w.table.pathListSelection(), -1);
+      QVERIFY(!w.list().selectionModel()->hasSelection());
+      QCOMPARE(w.status(), QString("Чтение завершено. Найдено файлов:3"));
+      QVERIFY(!w.timer().isActive());
+      return;
+    }
+    QCOMPARE(w.table.pathListSelection(), 0);
+    QVERIFY(w.list().selectionModel()->isRowSelected(0));
+    // The folder is read in the file system's order: row 1 may be the file that is no MP3,
+    // which is opened, fails and is told.
+    const bool playable = w.RowOf("broken.mp3") != 1;
+    const QString path = QString::fromStdString(w.table.pathSlot(0));
+    QCOMPARE(w.status(), (playable ? "Проигрываю " : "Открывается ") + path);
+    QCOMPARE(w.prompts.errors.empty(), playable);
+    QCOMPARE(w.timer().isActive(), playable);
   }
 
   void unplayableFileReachesTheErrorBoxAndLeavesNothingOpen() {

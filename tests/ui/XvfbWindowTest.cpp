@@ -1,5 +1,6 @@
 // The real main window on a real X server: a private Xvfb that the test starts on a free
-// display. Leaves a screenshot of the window in the build folder for people to look at.
+// display, with the openbox window manager framing the windows as on a desktop. Leaves
+// screenshots of the window in the build folder for people to look at.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,13 +10,17 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/FileTable.h"
 #include "player/Mpg123Device.h"
@@ -63,6 +68,107 @@ class XvfbServer {
   pid_t pid_ = -1;
   std::string display_;
 };
+
+// Runs a program to its end; its standard output, or nothing when it could not be run or
+// failed.
+std::optional<std::string> Output(std::vector<std::string> arguments) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const bool spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  std::string output;
+  char buffer[4096];
+  ssize_t got = 0;
+  while (spawned && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+    output.append(buffer, got);
+  close(pipeEnds[0]);
+  int status = 0;
+  if (!spawned || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    return std::nullopt;
+  }
+  return output;
+}
+
+// openbox on the display in DISPLAY, running once it has claimed the screen; stopped at the
+// end. The dialogs, of a fixed size, get frames without the main window's resize grip: their
+// frames are not the main window's.
+class WindowManager {
+ public:
+  WindowManager() {
+    const char* arguments[] = {"openbox", "--sm-disable", nullptr};
+    if (posix_spawnp(&pid_, "openbox", nullptr, nullptr, const_cast<char**>(arguments), environ) !=
+        0) {
+      pid_ = -1;
+      return;
+    }
+    // A window manager names its check window on the root window once it manages the screen.
+    for (int attempt = 0; attempt < 100 && !running_; ++attempt) {
+      const std::optional<std::string> check =
+          Output({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+      running_ = check && check->find("window id") != std::string::npos;
+      if (!running_) usleep(50'000);
+    }
+  }
+  ~WindowManager() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  bool running() const { return running_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool running_ = false;
+};
+
+// The first number after `label` in xwininfo's report, hexadecimal as 0x... or decimal.
+std::optional<long> Field(const std::string& report, const char* label) {
+  const QRegularExpression pattern(QString("%1:\\s+(-?(0x[0-9a-f]+|\\d+))").arg(label));
+  const QRegularExpressionMatch match = pattern.match(QString::fromStdString(report));
+  if (!match.hasMatch()) return std::nullopt;
+  bool ok = false;
+  const long value = match.captured(1).toLong(&ok, 0);
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+// The window's outer frame, decorations included, as the X server has it: the window the
+// window manager put the client window in, the child of the root window above it.
+std::optional<QRect> OuterFrame(const QWidget& window) {
+  std::string id = std::to_string(window.winId());
+  for (int depth = 0; depth < 10; ++depth) {
+    const std::optional<std::string> tree = Output({"xwininfo", "-tree", "-id", id});
+    if (!tree) return std::nullopt;
+    const std::optional<long> root = Field(*tree, "Root window id");
+    const std::optional<long> parent = Field(*tree, "Parent window id");
+    if (!root || !parent) return std::nullopt;
+    if (*parent == *root) break;
+    id = std::to_string(*parent);
+  }
+  const std::optional<std::string> info = Output({"xwininfo", "-id", id});
+  if (!info) return std::nullopt;
+  const std::optional<long> x = Field(*info, "Absolute upper-left X");
+  const std::optional<long> y = Field(*info, "Absolute upper-left Y");
+  const std::optional<long> width = Field(*info, "Width");
+  const std::optional<long> height = Field(*info, "Height");
+  if (!x || !y || !width || !height) return std::nullopt;
+  return QRect(static_cast<int>(*x), static_cast<int>(*y), static_cast<int>(*width),
+               static_cast<int>(*height));
+}
+
+QPointF Centre(const QRect& rect) {
+  return {rect.x() + rect.width() / 2.0, rect.y() + rect.height() / 2.0};
+}
 
 int ColourCount(const QImage& image) {
   QList<QRgb> seen;
@@ -136,6 +242,48 @@ class XvfbWindowTest : public QObject {
     }
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
   }
+
+  // On their first showing the dialogs stand centred on the main window as the user sees
+  // them: frame on frame, the title bars included.
+  void dialogsOpenCentredOnTheMainWindow_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("About") << QString("About");
+    QTest::newRow("new name") << QString("new name");
+  }
+  void dialogsOpenCentredOnTheMainWindow() {
+    QFETCH(QString, dialog);
+    velmora::FileTable table;
+    velmora::Mpg123Device device;
+    velmora::DesktopPrompts prompts;
+    velmora::TForm1 form1(table, device, prompts);
+    velmora::TForm2 form2(&form1);
+    velmora::TForm3 form3(table, &form1);
+    form1.AttachDialogs(form2, form3);
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    QDialog& shown = dialog == "About" ? static_cast<QDialog&>(form2) : form3;
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+
+    const std::optional<QRect> mainFrame = OuterFrame(form1);
+    QVERIFY(mainFrame);
+    // The frame must be a real one, or the test would not tell frame from client area.
+    QVERIFY(mainFrame->height() > form1.height());
+    std::optional<QRect> dialogFrame;
+    const auto offset = [&] {
+      dialogFrame = OuterFrame(shown);
+      return dialogFrame ? Centre(*dialogFrame) - Centre(*mainFrame) : QPointF(1e6, 1e6);
+    };
+    const auto describe = [&] {
+      const QPointF off = offset();
+      return QString("dialog frame centre minus main frame centre: (%1, %2) px")
+          .arg(off.x())
+          .arg(off.y());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(std::abs(offset().x()) <= 1 && std::abs(offset().y()) <= 1,
+                              qPrintable(describe()), 2000);
+    shown.hide();
+  }
 };
 
 int main(int argc, char** argv) {
@@ -145,6 +293,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   qputenv("DISPLAY", server.display().c_str());
+  const WindowManager windowManager;
+  if (!windowManager.running()) {
+    std::fprintf(stderr, "openbox did not start\n");
+    return 1;
+  }
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication application(argc, argv);
   XvfbWindowTest test;
