@@ -108,18 +108,17 @@ void ToUtf8(std::u32string_view text, std::string& utf8) {
                    [](char32_t c) { return static_cast<char>(c); });
     return;
   }
-  utf8.reserve(text.size());
+  // Written straight into room for the longest encoding and cut to size after, so that no
+  // character pays for a check of the string's capacity.
+  utf8.resize(text.size() * U8_MAX_LENGTH);
+  auto* bytes = reinterpret_cast<std::uint8_t*>(utf8.data());
+  std::size_t length = 0;
   for (char32_t c : text) {
-    std::uint8_t buffer[U8_MAX_LENGTH];
-    std::int32_t length = 0;
-    UBool failed = false;
-    U8_APPEND(buffer, length, U8_MAX_LENGTH, static_cast<UChar32>(c), failed);
-    if (failed) {
-      length = 0;
-      U8_APPEND_UNSAFE(buffer, length, kReplacementCharacter);
-    }
-    utf8.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+    // A surrogate or a value beyond U+10FFFF has no UTF-8 form.
+    const bool encodable = c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF);
+    U8_APPEND_UNSAFE(bytes, length, encodable ? static_cast<UChar32>(c) : kReplacementCharacter);
   }
+  utf8.resize(length);
 }
 
 }  // namespace velmora
