@@ -15,6 +15,22 @@ constexpr std::size_t kOutputChunk = 64 * 1024;
 // A character that stands for itself in a field: printable ASCII other than "\".
 bool IsPlain(char32_t c) { return c - 0x20 < 0x60 && c != U'\\'; }
 
+// The escape that stands for `byte` in a field, or null for a byte that stands for itself.
+const char* EscapeOf(char byte) {
+  switch (byte) {
+    case '\\':
+      return "\\\\";
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    default:
+      return nullptr;
+  }
+}
+
 // Most names are plain ASCII: those are copied straight into the output, one byte a
 // character, without the conversion buffer.
 void AppendField(std::string& out, const Text& text, std::string& utf8) {
@@ -26,27 +42,22 @@ void AppendField(std::string& out, const Text& text, std::string& utf8) {
     *next++ = static_cast<char>(c);
   }
   if (next == out.data() + out.size()) return;
-  // Written again from the start, this time with escapes.
+  // Written again from the start, this time with escapes; the bytes between two escapes
+  // go out as one piece.
   out.resize(start);
   ToUtf8(text, utf8);
-  for (char byte : utf8) {
-    switch (byte) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += byte;
-    }
+  std::size_t plainFrom = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    // Every byte that may need an escape is below " " or is "\\" itself.
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte >= 0x20 && byte != '\\') continue;
+    const char* escape = EscapeOf(utf8[i]);
+    if (escape == nullptr) continue;
+    out.append(utf8, plainFrom, i - plainFrom);
+    out += escape;
+    plainFrom = i + 1;
   }
+  out.append(utf8, plainFrom);
 }
 
 }  // namespace
