@@ -2,12 +2,15 @@
 // and the player's commands as F2 runs them:
 //   - from F2 (close, open, play) to the first audio frame at the sound server: the time
 //     until the device reports a played position, which it counts from what the server
-//     has taken of the stream;
+//     has taken of the stream; first with the file dropped from the page cache before
+//     each run, as at the first play after the files were copied, then from the cache;
 //   - the processor time of the whole process while a file plays, with the display's
 //     one-second tick, as a share of one core;
 //   - with --soak SECONDS instead, the resident memory every 30 s over a long play.
 // Run it with a sound server: scripts/with-audio-server.sh build/bench/player_bench
 // [--soak 600].
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -75,6 +78,48 @@ struct Player {
   SilentReporter reporter;
   PlayerController controller;
 };
+
+// Drops the file's pages from the page cache; returns how many of them stay resident.
+long DropFromPageCache(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return -1;
+  const off_t size = lseek(file, 0, SEEK_END);
+  // Dirty pages are not dropped: written out first.
+  fdatasync(file);
+  posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
+  long resident = -1;
+  void* map = mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_SHARED, file, 0);
+  if (map != MAP_FAILED) {
+    const long page = sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> pages(static_cast<std::size_t>((size + page - 1) / page));
+    if (mincore(map, static_cast<std::size_t>(size), pages.data()) == 0) {
+      resident = std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; });
+    }
+    munmap(map, static_cast<std::size_t>(size));
+  }
+  close(file);
+  return resident;
+}
+
+void MeasureColdFirstFrame(Mpg123Device& device, Player& player) {
+  constexpr int kRuns = 5;
+  std::vector<double> firstFrame;
+  long residentPages = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    device.Close();
+    residentPages = std::max(residentPages, DropFromPageCache(player.table.pathSlot(0)));
+    const auto start = Clock::now();
+    player.controller.Play();
+    while (device.position() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    firstFrame.push_back(MsBetween(start, Clock::now()));
+    RunFor(std::chrono::milliseconds(300));
+  }
+  std::sort(firstFrame.begin(), firstFrame.end());
+  std::printf(
+      "F2 to first audio frame, file not in the page cache (%d runs, at most %ld pages left "
+      "cached): min %.1f ms, median %.1f ms, max %.1f ms (at most 100 ms)\n",
+      kRuns, residentPages, firstFrame.front(), firstFrame[kRuns / 2], firstFrame.back());
+}
 
 void MeasureFirstFrame(Mpg123Device& device, Player& player) {
   constexpr int kRuns = 20;
@@ -159,6 +204,7 @@ int main(int argc, char** argv) {
   if (soakSeconds > 0) {
     velmora::MeasureMemory(player, soakSeconds);
   } else {
+    velmora::MeasureColdFirstFrame(device, player);
     velmora::MeasureFirstFrame(device, player);
     velmora::MeasureCpu(player);
   }

@@ -1,10 +1,12 @@
 // The main window offscreen over a folder of 10000 MP3 files in memory: choosing the folder
 // until the grid holds every row and is painted, and a check-box click that recomputes
-// every new name and repaints, with the resident memory once the files are listed.
+// every new name and repaints, also with the worst replace rule standing, with the
+// resident memory once the files are listed and after a worst-rule preview.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "ui/Mainunit.h"
 #include "ui/Nfilename.h"
 #include "ui/Prompts.h"
+#include "ui/RenameSettingsNames.h"
 
 namespace {
 
@@ -99,6 +102,35 @@ void CheckBoxClickRecomputesAndRepaints(benchmark::State& state) {
   state.counters["limit_ms"] = 60;
 }
 
+// With "_" by "__" every one of the 1001 passes finds an underscore in every name. Each
+// iteration times the click that turns the rule on; the click that turns it off again is
+// left out.
+void CheckBoxTurnsTheWorstRuleOn(benchmark::State& state) {
+  using velmora::RenameSettingsNames;
+  program->form1.actions().selectDir->trigger();
+  auto* useReplace = program->form1.findChild<QCheckBox*>(RenameSettingsNames::useReplaceBox);
+  auto* what = program->form1.findChild<QLineEdit*>(RenameSettingsNames::replaceWhatEdit);
+  auto* with = program->form1.findChild<QLineEdit*>(RenameSettingsNames::replaceWithEdit);
+  const QString whatBefore = what->text();
+  const QString withBefore = with->text();
+  what->setText(QStringLiteral("_"));
+  with->setText(QStringLiteral("__"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (useReplace->isChecked()) useReplace->click();
+    program->form1.repaint();
+    state.ResumeTiming();
+    useReplace->click();
+    program->form1.repaint();
+  }
+  if (program->table.cell(velmora::kNewNameColumn, kFileCount).size() < 1000) {
+    state.SkipWithError("the last row's new name did not grow by the 1001 passes");
+  }
+  if (useReplace->isChecked()) useReplace->click();
+  what->setText(whatBefore);
+  with->setText(withBefore);
+}
+
 void ResidentMemoryWithAllFilesListed(benchmark::State& state) {
   program->form1.actions().selectDir->trigger();
   program->form1.repaint();
@@ -108,12 +140,35 @@ void ResidentMemoryWithAllFilesListed(benchmark::State& state) {
   state.counters["limit_MiB"] = 80;
 }
 
+// The window's memory once a worst-rule preview of every file stands in the grid.
+void ResidentMemoryAfterWorstRulePreview(benchmark::State& state) {
+  using velmora::RenameSettingsNames;
+  program->form1.actions().selectDir->trigger();
+  auto* useReplace = program->form1.findChild<QCheckBox*>(RenameSettingsNames::useReplaceBox);
+  program->form1.findChild<QLineEdit*>(RenameSettingsNames::replaceWhatEdit)
+      ->setText(QStringLiteral("_"));
+  program->form1.findChild<QLineEdit*>(RenameSettingsNames::replaceWithEdit)
+      ->setText(QStringLiteral("__"));
+  if (useReplace->isChecked()) useReplace->click();
+  useReplace->click();
+  program->form1.repaint();
+  for (auto _ : state) benchmark::DoNotOptimize(StatusKiB("VmRSS:"));
+  if (program->table.cell(velmora::kNewNameColumn, kFileCount).size() < 1000) {
+    state.SkipWithError("the last row's new name did not grow by the 1001 passes");
+  }
+  state.counters["rss_MiB"] = StatusKiB("VmRSS:") / 1024.0;
+  state.counters["peak_rss_MiB"] = StatusKiB("VmHWM:") / 1024.0;
+  state.counters["limit_MiB"] = 50;
+}
+
 BENCHMARK(FolderChoiceToFullGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(CheckBoxClickRecomputesAndRepaints)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
 BENCHMARK(ResidentMemoryWithAllFilesListed)->Iterations(1);
+BENCHMARK(CheckBoxTurnsTheWorstRuleOn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(ResidentMemoryAfterWorstRulePreview)->Iterations(1);
 
 }  // namespace
 

@@ -7,6 +7,11 @@
 add_library(velmora_build_flags INTERFACE)
 target_compile_options(velmora_build_flags INTERFACE -Wall -Wextra -Wpedantic
                        $<$<BOOL:${VELMORA_WERROR}>:-Werror>)
+# GCC 12 at -O3 reports std::string copies inlined from libstdc++ as overlapping memcpy
+# calls (-Wrestrict), which they are not; the Release build would stop on them.
+target_compile_options(
+  velmora_build_flags
+  INTERFACE $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 if(VELMORA_SANITIZE)
   target_compile_options(velmora_build_flags INTERFACE -fsanitize=address,undefined
                          -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

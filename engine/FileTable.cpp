@@ -7,10 +7,14 @@
 namespace velmora {
 namespace {
 const std::string kEmptyText;
-}
+const std::string kEmptyPath;
+}  // namespace
 
-// Room for every row and entry a scan can fill, so that a scan allocates only the texts.
-FileTable::FileTable() : pathSlots_(kPathSlotCount) {
+// Room for every slot, row and entry a scan can fill, so that a scan allocates only the
+// texts. The slots are made as they are written: making all 10001 up front wrote 320 KB,
+// 80 fresh pages, at every start, however few files the folder held.
+FileTable::FileTable() {
+  pathSlots_.reserve(kPathSlotCount);
   rows_.reserve(kMaxListedFiles + 2);
   pathList_.reserve(kMaxListedFiles);
 }
@@ -71,6 +75,20 @@ bool FileTable::AddListedFile(std::string_view path, std::string name) {
   setCell(kSourceColumn, row, std::move(name));
   appendPathListEntry(std::string(path));
   return true;
+}
+
+const std::string& FileTable::pathSlot(int k) const {
+  return static_cast<std::size_t>(k) < pathSlots_.size() ? pathSlots_[static_cast<std::size_t>(k)]
+                                                         : kEmptyPath;
+}
+
+void FileTable::setPathSlot(int k, std::string_view path) {
+  const auto slot = static_cast<std::size_t>(k);
+  if (slot >= pathSlots_.size()) {
+    if (path.empty()) return;
+    pathSlots_.resize(slot + 1);
+  }
+  pathSlots_[slot].assign(path);
 }
 
 const std::string& FileTable::cell(int column, int row) const {

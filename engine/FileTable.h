@@ -69,9 +69,10 @@ class FileTable {
   // a Clear that left the list alone.
   bool AddListedFile(std::string_view path, std::string name);
 
-  const std::string& pathSlot(int k) const { return pathSlots_[k]; }
+  // Slots 0 to kPathSlotCount - 1; one never written reads as empty.
+  const std::string& pathSlot(int k) const;
   // Assigning keeps the slot's storage for the next scan to reuse.
-  void setPathSlot(int k, std::string_view path) { pathSlots_[k].assign(path); }
+  void setPathSlot(int k, std::string_view path);
 
   int fileCount() const { return fileCount_; }
   void setFileCount(int count) { fileCount_ = count; }

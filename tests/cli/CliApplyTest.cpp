@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "tests/cli/CliProcess.h"
+#ifndef _WIN32
 #include "tests/support/AddressSpaceLimit.h"
+#endif
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora::test {

@@ -10,7 +10,9 @@
 #include "engine/EngineError.h"
 #include "engine/FileTable.h"
 #include "engine/Text.h"
+#ifndef _WIN32
 #include "tests/support/AddressSpaceLimit.h"
+#endif
 #include "tests/support/RecordingReporter.h"
 
 namespace velmora {
@@ -137,6 +139,8 @@ TEST_P(PreviewWithInvalidCount, StopsInRowOneAndPassesTheErrorOn) {
   EXPECT_TRUE(reporter_.errors.empty());
 }
 
+// Address space limits are Linux's.
+#ifndef _WIN32
 // Memory runs out in the third row, whose name the rule makes grow by megabytes a pass: the
 // rows done so far get their new names back, with the rules erasing or not, and the rest are
 // left alone.
@@ -169,6 +173,7 @@ TEST_P(PreviewOutOfMemory, LeavesEveryNewNameAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EraseOnAndOff, PreviewOutOfMemory, Values(false, true));
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, PreviewWithInvalidCount,

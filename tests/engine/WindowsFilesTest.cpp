@@ -90,13 +90,13 @@ class WindowsFilesTest : public ::testing::Test {
   std::vector<std::string> SourceNames() const {
     std::vector<std::string> names;
     for (int row = 1; row <= table_.pathListCount(); ++row) {
-      names.push_back(ToUtf8(table_.cell(kSourceColumn, row)));
+      names.push_back(table_.cell(kSourceColumn, row));
     }
     return names;
   }
 
   // Gives the listed rows their new names, then renames as the front ends do.
-  void Apply(const std::vector<std::u32string>& newNames) {
+  void Apply(const std::vector<std::string>& newNames) {
     for (std::size_t i = 0; i < newNames.size(); ++i) {
       table_.setCell(kNewNameColumn, static_cast<int>(i) + 1, newNames[i]);
     }
@@ -185,7 +185,7 @@ TEST_P(NonAsciiNames, AreListedAndRenamedAsTheyAreSpelt) {
   Scan();
   ASSERT_THAT(SourceNames(), ElementsAre(c.name));
   EXPECT_EQ(table_.pathSlot(0), folder_.pathOf(c.name));
-  Apply({FromUtf8(c.newName)});
+  Apply({c.newName});
 
   EXPECT_THAT(WideNames(folder()), ElementsAre(Wide(c.newName)));
   EXPECT_EQ(ReadWideFile(folder() + L"\\" + Wide(c.newName)), "data");
@@ -214,8 +214,8 @@ TEST_F(WindowsFilesTest, ANameWithALoneSurrogateReadsWithTheReplacementCharacter
 
   Scan();
   ASSERT_EQ(table_.pathListCount(), 1);
-  EXPECT_EQ(table_.cell(kSourceColumn, 1), U"a\uFFFDb.mp3");
-  Apply({U"x.mp3"});
+  EXPECT_EQ(table_.cell(kSourceColumn, 1), "a\uFFFDb.mp3");
+  Apply({"x.mp3"});
 
   EXPECT_THAT(WideNames(folder()), ElementsAre(L"x.mp3"));
 }
@@ -253,7 +253,8 @@ TEST_F(WindowsFilesTest, ANewLetterCaseIsApplied) {
 
   Scan();
   ASSERT_EQ(table_.pathListCount(), 2);
-  const std::map<Text, Text> newNameOf = {{U"song.mp3", U"Song.mp3"}, {U"Песня.mp3", U"ПЕсня.mp3"}};
+  const std::map<std::string, std::string> newNameOf = {{"song.mp3", "Song.mp3"},
+                                                        {"Песня.mp3", "ПЕсня.mp3"}};
   Apply({newNameOf.at(table_.cell(kSourceColumn, 1)), newNameOf.at(table_.cell(kSourceColumn, 2))});
 
   EXPECT_THAT(WideNames(folder()), ElementsAre(L"Song.mp3", L"ПЕсня.mp3"));
@@ -276,7 +277,7 @@ TEST_F(WindowsFilesTest, AFileWhoseFullPathIsLongerThanMaxPathIsListedAndRenamed
   Scan();
   ASSERT_THAT(SourceNames(), ElementsAre(name));
   ASSERT_GT(table_.pathSlot(0).size(), std::size_t{MAX_PATH});
-  Apply({FromUtf8(newName)});
+  Apply({newName});
   ASSERT_EQ(platform::EnterFolder(folder_.path()), 0);
 
   EXPECT_THAT(report_.rows, ::testing::SizeIs(1));
