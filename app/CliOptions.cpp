@@ -54,6 +54,12 @@ class CliFormatter : public CLI::Formatter {
   std::string make_usage(const CLI::App*, std::string) const override {
     return "Usage: " + std::string(kProgramName) + " [OPTION]... [FOLDER]\n";
   }
+  // The value an option takes, without the options it needs or excludes: its description
+  // says them.
+  std::string make_option_opts(const CLI::Option* option) const override {
+    if (option->get_type_size() == 0 || option->get_type_name().empty()) return "";
+    return " " + option->get_type_name();
+  }
 };
 
 // The texts of the options as given, before they become rules.
@@ -71,6 +77,7 @@ struct RawOptions {
   std::optional<std::string> caseMode;
   std::optional<std::string> extensionMode;
   bool apply = false;
+  bool check = false;
   std::optional<std::string> folder;
 };
 
@@ -98,16 +105,36 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
   app.add_option("--ext", raw.extensionMode, "Extension: " + ModeList(kExtensionModeNames))
       ->type_name("MODE")
       ->check(ModeCheck(kExtensionModeNames));
-  app.add_flag("--apply", raw.apply, "Rename the files (without it nothing on disk changes)")
-      ->disable_flag_override();
+  CLI::Option* apply =
+      app.add_flag("--apply", raw.apply, "Rename the files (without it nothing on disk changes)")
+          ->disable_flag_override();
+  app.add_flag("--check", raw.check, "Tell what --apply would do, renaming nothing")
+      ->disable_flag_override()
+      ->excludes(apply);
   app.add_option("FOLDER", raw.folder, "The folder of MP3 files (default: the current directory)")
       ->type_name("");
   app.footer(
       "Prints one line per file: the name, a tab and the new name; with --apply a further tab\n"
       "and the outcome (1 renamed, + refused). In the names a backslash is printed as \\\\,\n"
       "a tab as \\t, a line feed as \\n and a carriage return as \\r. Status texts go to\n"
-      "standard error.\n"
-      "Exit status: 0 success, 1 a rename was refused or an error occurred, 2 bad usage.");
+      "standard error, and so does the reason of every file that --apply could not rename.\n"
+      "\n"
+      "With --check the third field is what --apply would do: the mark it would write (none\n"
+      "for a file it leaves alone), a space after a mark, and one word:\n"
+      "  renamed      renamed as asked\n"
+      "  same         the new name is the file's own\n"
+      "  moved        renamed into another folder (the new name holds \"/\")\n"
+      "  taken        refused: a file, folder or link of that name is there and stays\n"
+      "  earlier-row  refused: a file listed before takes that name first\n"
+      "  too-long     refused: a name longer than 255 bytes\n"
+      "  invalid      refused: a name no file can have\n"
+      "  no-folder    refused: the folder of the new name does not exist\n"
+      "  no-file      refused: the file is not in the folder\n"
+      "  alone        no new name: the file is left alone\n"
+      "The reason of every refused or moved file goes to standard error.\n"
+      "\n"
+      "Exit status: 0 success; 1 a rename was refused (with --check: would be) or an error\n"
+      "occurred; 2 bad usage.");
 }
 
 CliOptions ToCliOptions(const RawOptions& raw) {
@@ -139,6 +166,7 @@ CliOptions ToCliOptions(const RawOptions& raw) {
         ExtensionModeFromIndex(*ModeIndex(kExtensionModeNames, *raw.extensionMode));
   }
   options.apply = raw.apply;
+  options.check = raw.check;
   if (raw.folder) options.folder = *raw.folder;
   return options;
 }

@@ -11,6 +11,7 @@ namespace velmora {
 struct CliOptions {
   RenamingRules rules;
   bool apply = false;
+  bool check = false;        // list what applying would do, renaming nothing
   std::string folder = ".";  // bytes as given, so any name on disk can be reached
 };
 

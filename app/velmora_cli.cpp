@@ -6,11 +6,13 @@
 #include <new>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/CliListing.h"
 #include "app/CliOptions.h"
 #include "app/CliReporter.h"
 #include "engine/Apply.h"
+#include "engine/ApplyOutlook.h"
 #include "engine/EngineError.h"
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
@@ -27,27 +29,51 @@ bool WriteAll(std::FILE* stream, const std::string& text) {
          std::fflush(stream) == 0;
 }
 
-// The folder choice, the preview and, when asked, applying, as the window runs them; the
-// listing goes to `output` while the table shows it. A failure that no operation catches
-// abandons the job, like a command ending in the error box. Returns the exit status.
+// A row's source name and why it is not renamed as asked, as one line.
+std::string RowReason(const FileTable& table, int row, const std::string& reason) {
+  return "«" + EscapedField(table.cell(kSourceColumn, row)) + "»: " + reason;
+}
+
+// Lists the predicted outcome of every row and tells the reasons; whether any row would be
+// refused.
+bool CheckRows(const FileTable& table, CliReporter& reporter, int output, int& writeError) {
+  const std::vector<RowOutlook> outlooks = PredictApply(table);
+  writeError = WriteListing(output, table, outlooks);
+  bool refused = false;
+  for (std::size_t k = 0; k < outlooks.size(); ++k) {
+    const std::string reason = OutlookReason(outlooks[k]);
+    if (!reason.empty()) reporter.note(RowReason(table, static_cast<int>(k) + 1, reason));
+    refused = refused || Refused(outlooks[k].outlook);
+  }
+  return refused;
+}
+
+// The folder choice, the preview and, when asked, applying or its prediction, as the window
+// runs them; the listing goes to `output` while the table shows it. A failure that no
+// operation catches abandons the job, like a command ending in the error box. Returns the
+// exit status.
 int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& reporter, int output) {
   bool renameRefused = false;
   int writeError = 0;
-  const auto list = [&](bool withOutcome) {
-    writeError = WriteListing(output, table, withOutcome);
-  };
   try {
     Rescan(table, reporter);
     PreviewRename(table, options.rules, reporter);
     if (options.apply) {
-      // The rescan empties the marks: they are listed while they stand.
+      // The rescan empties the marks and the slots: they are read while they stand.
       const ApplyReport report = RenameListedRows(table, reporter);
       renameRefused = report.AnyRenameRefused();
-      list(true);
+      writeError = WriteListing(output, table, true);
+      for (const RowRename& row : report.rows) {
+        if (!row.result.renamed) {
+          reporter.note(RowReason(table, row.row, RefusalReason(row.result)));
+        }
+      }
       Rescan(table, reporter);
       TellStrandedFiles(report, reporter);
+    } else if (options.check) {
+      renameRefused = CheckRows(table, reporter, output, writeError);
     } else {
-      list(false);
+      writeError = WriteListing(output, table, false);
     }
   } catch (const std::bad_alloc&) {
     reporter.errorBox(kOutOfMemoryText);

@@ -42,6 +42,7 @@ std::string Describe(const std::variant<CliOptions, CliEarlyExit>& parsed) {
     add("ext " + std::to_string(static_cast<int>(rules.extensionMode)));
   }
   if (options.apply) add("apply");
+  if (options.check) add("check");
   add("folder '" + options.folder + "'");
   return description;
 }
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "replace '--' '--suffix=x'; folder 'album'"},
            ParseCase{{"--prefix=a=b", "album"}, "add 'a=b' ''; folder 'album'"},
            ParseCase{{"--apply", "--", "--prefix="}, "apply; folder '--prefix='"},
-           ParseCase{{"--prefix"}, "exit 2: velmora-cli: --prefix: 1 required TEXT missing"}));
+           ParseCase{{"--prefix"}, "exit 2: velmora-cli: --prefix: 1 required TEXT missing"},
+           ParseCase{{"--check", "--", "--apply"}, "check; folder '--apply'"}));
 
 }  // namespace
 }  // namespace velmora::test

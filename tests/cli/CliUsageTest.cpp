@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
            UsageCase{{"--replace", "_", "+", "--apply=0"},
                      "apply was given a disallowed flag override"},
            UsageCase{{"--apply", ".", "."},
-                     "velmora-cli: The following argument was not expected: .\n"}));
+                     "velmora-cli: The following argument was not expected: .\n"},
+           UsageCase{{"--check", "--apply"}, "--apply excludes --check"}));
 
 TEST(CliUsage, HelpGoesToStandardOutput) {
   const CliOutcome outcome = RunCli({"--help"}, "/");
@@ -64,6 +65,7 @@ TEST(CliUsage, HelpGoesToStandardOutput) {
   EXPECT_THAT(outcome.standardOutput, HasSubstr("Usage: velmora-cli [OPTION]... [FOLDER]\n"));
   EXPECT_THAT(outcome.standardOutput, HasSubstr("--replace WHAT WITH"));
   EXPECT_THAT(outcome.standardOutput, HasSubstr("--apply"));
+  EXPECT_THAT(outcome.standardOutput, HasSubstr("  earlier-row  refused:"));
   EXPECT_THAT(outcome.standardOutput,
               HasSubstr("a backslash is printed as \\\\,\na tab as \\t, "
                         "a line feed as \\n and a carriage return as \\r."));
