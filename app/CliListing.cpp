@@ -68,6 +68,37 @@ std::string EscapedField(std::string_view bytes) {
   return field;
 }
 
+std::optional<std::string> UnescapedField(std::string_view field) {
+  std::string bytes;
+  bytes.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const char byte = field[i];
+    if (byte == '\t' || byte == '\n' || byte == '\r') return std::nullopt;
+    if (byte != '\\') {
+      bytes += byte;
+      continue;
+    }
+    if (++i == field.size()) return std::nullopt;
+    switch (field[i]) {
+      case '\\':
+        bytes += '\\';
+        break;
+      case 't':
+        bytes += '\t';
+        break;
+      case 'n':
+        bytes += '\n';
+        break;
+      case 'r':
+        bytes += '\r';
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return bytes;
+}
+
 int WriteListing(int output, const FileTable& table, bool withOutcome) {
   const auto outcome = [&table](int row, std::string& out) {
     AppendField(out, table.cell(kOutcomeColumn, row));

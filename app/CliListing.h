@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@ namespace velmora {
 // `bytes` with "\" written as "\\", a tab as "\t", a line feed as "\n" and a carriage return
 // as "\r", so that it stays one field of one line of tab-separated fields.
 std::string EscapedField(std::string_view bytes);
+
+// The bytes of an escaped field, or none when it holds a tab, a line feed, a carriage return
+// or a backslash that starts none of the four escapes.
+std::optional<std::string> UnescapedField(std::string_view field);
 
 // Writes the tool's standard output to the file descriptor `output`: for every listed row,
 // in row order, column 0, a tab and column 1, and when `withOutcome` also a tab and column 2;

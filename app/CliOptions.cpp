@@ -52,7 +52,8 @@ std::function<std::string(const std::string&)> ModeCheck(
 class CliFormatter : public CLI::Formatter {
  public:
   std::string make_usage(const CLI::App*, std::string) const override {
-    return "Usage: " + std::string(kProgramName) + " [OPTION]... [FOLDER]\n";
+    const std::string name(kProgramName);
+    return "Usage: " + name + " [OPTION]... [FOLDER]\n  or:  " + name + " --undo FILE [FOLDER]\n";
   }
   // The value an option takes, without the options it needs or excludes: its description
   // says them.
@@ -78,8 +79,15 @@ struct RawOptions {
   std::optional<std::string> extensionMode;
   bool apply = false;
   bool check = false;
+  std::optional<std::string> journal;
+  std::optional<std::string> undo;
   std::optional<std::string> folder;
 };
+
+// A file name option's value names a file only when it is not empty.
+std::string NotEmpty(const std::string& text) {
+  return text.empty() ? "an empty text names no file" : "";
+}
 
 void DefineOptions(CLI::App& app, RawOptions& raw) {
   app.formatter(std::make_shared<CliFormatter>());
@@ -111,6 +119,23 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
   app.add_flag("--check", raw.check, "Tell what --apply would do, renaming nothing")
       ->disable_flag_override()
       ->excludes(apply);
+  CLI::Option* journal = app.add_option("--journal", raw.journal,
+                                        "With --apply, write what was renamed to FILE, for --undo")
+                             ->type_name("FILE")
+                             ->check(NotEmpty)
+                             ->needs(apply);
+  CLI::Option* undo =
+      app.add_option("--undo", raw.undo,
+                     "Rename back what the journal FILE lists (takes no other option)")
+          ->type_name("FILE")
+          ->check(NotEmpty)
+          ->excludes(apply)
+          ->excludes(journal);
+  // Taking renames back follows no rules and previews nothing.
+  for (const char* name : {"--check", "--replace", "--no-recursion", "--prefix", "--suffix",
+                           "--erase-start", "--erase-end", "--delete", "--case", "--ext"}) {
+    undo->excludes(app.get_option(name));
+  }
   app.add_option("FOLDER", raw.folder, "The folder of MP3 files (default: the current directory)")
       ->type_name("");
   app.footer(
@@ -133,8 +158,13 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
       "  alone        no new name: the file is left alone\n"
       "The reason of every refused or moved file goes to standard error.\n"
       "\n"
-      "Exit status: 0 success; 1 a rename was refused (with --check: would be) or an error\n"
-      "occurred; 2 bad usage.");
+      "The journal has one line per rename, in the order they were made: the old name, a tab\n"
+      "and the new name, relative to the folder and escaped as in the listing. --undo renames\n"
+      "those files in FOLDER back, the last first, never replacing a file; a file that cannot\n"
+      "go back keeps its name and is told on standard error.\n"
+      "\n"
+      "Exit status: 0 success; 1 a rename was refused (with --check: would be), a file could\n"
+      "not go back, or an error occurred; 2 bad usage.");
 }
 
 CliOptions ToCliOptions(const RawOptions& raw) {
@@ -167,6 +197,8 @@ CliOptions ToCliOptions(const RawOptions& raw) {
   }
   options.apply = raw.apply;
   options.check = raw.check;
+  options.journal = raw.journal;
+  options.undo = raw.undo;
   if (raw.folder) options.folder = *raw.folder;
   return options;
 }
@@ -221,8 +253,8 @@ std::vector<std::string> SplitAttachedValues(const CLI::App& app, int argc,
 
 std::string ShortUsage() {
   const std::string name(kProgramName);
-  return "Usage: " + name + " [OPTION]... [FOLDER]\nTry '" + name +
-         " --help' for more information.\n";
+  return "Usage: " + name + " [OPTION]... [FOLDER]\n  or:  " + name +
+         " --undo FILE [FOLDER]\nTry '" + name + " --help' for more information.\n";
 }
 
 std::variant<CliOptions, CliEarlyExit> ParseCliOptions(int argc, const char* const* argv) {

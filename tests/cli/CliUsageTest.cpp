@@ -56,7 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "apply was given a disallowed flag override"},
            UsageCase{{"--apply", ".", "."},
                      "velmora-cli: The following argument was not expected: .\n"},
-           UsageCase{{"--check", "--apply"}, "--apply excludes --check"}));
+           UsageCase{{"--check", "--apply"}, "--apply excludes --check"},
+           UsageCase{{"--replace", "_", "+", "--journal", "journal"}, "--journal requires --apply"},
+           UsageCase{{"--apply", "--journal="}, "--journal: an empty text names no file"},
+           UsageCase{{"--apply", "--journal", "journal", "missing-folder"},
+                     "cannot enter the folder 'missing-folder': No such file or directory"},
+           UsageCase{{"--apply", "--journal", "missing/journal"},
+                     "cannot write the journal 'missing/journal': No such file or directory"},
+           UsageCase{{"--undo", "journal", "--apply"}, "--apply excludes --undo"},
+           UsageCase{{"--undo", "journal", "--check"}, "--check excludes --undo"},
+           UsageCase{{"--undo", "journal", "--replace", "_", "+"}, "--replace excludes --undo"},
+           UsageCase{{"--undo", "journal", "--no-recursion"}, "--no-recursion excludes --undo"},
+           UsageCase{{"--undo="}, "--undo: an empty text names no file"}));
 
 TEST(CliUsage, HelpGoesToStandardOutput) {
   const CliOutcome outcome = RunCli({"--help"}, "/");
@@ -65,6 +76,8 @@ TEST(CliUsage, HelpGoesToStandardOutput) {
   EXPECT_THAT(outcome.standardOutput, HasSubstr("Usage: velmora-cli [OPTION]... [FOLDER]\n"));
   EXPECT_THAT(outcome.standardOutput, HasSubstr("--replace WHAT WITH"));
   EXPECT_THAT(outcome.standardOutput, HasSubstr("--apply"));
+  EXPECT_THAT(outcome.standardOutput, HasSubstr("  or:  velmora-cli --undo FILE [FOLDER]\n"));
+  EXPECT_THAT(outcome.standardOutput, HasSubstr("--journal FILE"));
   EXPECT_THAT(outcome.standardOutput, HasSubstr("  earlier-row  refused:"));
   EXPECT_THAT(outcome.standardOutput,
               HasSubstr("a backslash is printed as \\\\,\na tab as \\t, "
