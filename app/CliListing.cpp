@@ -12,13 +12,12 @@ namespace {
 // The listing goes out in pieces of about this size, through one buffer.
 constexpr std::size_t kOutputChunk = 64 * 1024;
 
-// A field's UTF-8 text with its escapes.
-void AppendField(std::string& out, const std::string& utf8) {
-  if (utf8.find_first_of("\\\t\n\r") == std::string::npos) {
-    out += utf8;
+void AppendField(std::string& out, std::string_view bytes) {
+  if (bytes.find_first_of("\\\t\n\r") == std::string_view::npos) {
+    out += bytes;
     return;
   }
-  for (char byte : utf8) {
+  for (char byte : bytes) {
     switch (byte) {
       case '\\':
         out += "\\\\";
@@ -38,9 +37,9 @@ void AppendField(std::string& out, const std::string& utf8) {
   }
 }
 
-}  // namespace
-
-int WriteListing(int output, const FileTable& table, bool withOutcome) {
+// Writes every listed row with the third field `thirdField(row, out)` appends, when given.
+template <typename ThirdField>
+int WriteRows(int output, const FileTable& table, const ThirdField* thirdField) {
   std::string out;
   out.reserve(2 * kOutputChunk);
   const int rows = table.pathListCount();
@@ -48,9 +47,9 @@ int WriteListing(int output, const FileTable& table, bool withOutcome) {
     AppendField(out, table.cell(kSourceColumn, row));
     out += '\t';
     AppendField(out, table.cell(kNewNameColumn, row));
-    if (withOutcome) {
+    if (thirdField) {
       out += '\t';
-      AppendField(out, table.cell(kOutcomeColumn, row));
+      (*thirdField)(row, out);
     }
     out += '\n';
     if (out.size() >= kOutputChunk) {
@@ -60,5 +59,89 @@ int WriteListing(int output, const FileTable& table, bool withOutcome) {
   }
   return platform::WriteAll(output, out);
 }
+
+}  // namespace
+
+std::string EscapedField(std::string_view bytes) {
+  std::string field;
+  AppendField(field, bytes);
+  return field;
+}
+
+std::optional<std::string> UnescapedField(std::string_view field) {
+  std::string bytes;
+  bytes.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const char byte = field[i];
+    if (byte == '\t' || byte == '\n' || byte == '\r') return std::nullopt;
+    if (byte != '\\') {
+      bytes += byte;
+      continue;
+    }
+    if (++i == field.size()) return std::nullopt;
+    switch (field[i]) {
+      case '\\':
+        bytes += '\\';
+        break;
+      case 't':
+        bytes += '\t';
+        break;
+      case 'n':
+        bytes += '\n';
+        break;
+      case 'r':
+        bytes += '\r';
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return bytes;
+}
+
+int WriteListing(int output, const FileTable& table, bool withOutcome) {
+  const auto outcome = [&table](int row, std::string& out) {
+    AppendField(out, table.cell(kOutcomeColumn, row));
+  };
+  return WriteRows(output, table, withOutcome ? &outcome : nullptr);
+}
+
+int WriteListing(int output, const FileTable& table, const std::vector<RowOutlook>& outlooks) {
+  const auto outlook = [&outlooks](int row, std::string& out) {
+    const Outlook predicted = outlooks[static_cast<std::size_t>(row) - 1].outlook;
+    if (Renames(predicted)) out += "1 ";
+    if (Refused(predicted)) out += "+ ";
+    out += OutlookWord(predicted);
+  };
+  return WriteRows(output, table, &outlook);
+}
+
+std::string_view OutlookWord(Outlook outlook) {
+  switch (outlook) {
+    case Outlook::kLeftAlone:
+      return "alone";
+    case Outlook::kRenamed:
+      return "renamed";
+    case Outlook::kKeepsItsName:
+      return "same";
+    case Outlook::kMovedToFolder:
+      return "moved";
+    case Outlook::kNameTaken:
+      return "taken";
+    case Outlook::kTakenByEarlierRow:
+      return "earlier-row";
+    case Outlook::kNameTooLong:
+      return "too-long";
+    case Outlook::kInvalidName:
+      return "invalid";
+    case Outlook::kNoSuchFolder:
+      return "no-folder";
+    case Outlook::kSourceMissing:
+      return "no-file";
+  }
+  return "";
+}
+
+bool Refused(Outlook outlook) { return outlook != Outlook::kLeftAlone && !Renames(outlook); }
 
 }  // namespace velmora

@@ -1,15 +1,39 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ApplyOutlook.h"
 #include "engine/FileTable.h"
 
 namespace velmora {
 
+// `bytes` with "\" written as "\\", a tab as "\t", a line feed as "\n" and a carriage return
+// as "\r", so that it stays one field of one line of tab-separated fields.
+std::string EscapedField(std::string_view bytes);
+
+// The bytes of an escaped field, or none when it holds a tab, a line feed, a carriage return
+// or a backslash that starts none of the four escapes.
+std::optional<std::string> UnescapedField(std::string_view field);
+
 // Writes the tool's standard output to the file descriptor `output`: for every listed row,
 // in row order, column 0, a tab and column 1, and when `withOutcome` also a tab and column 2;
-// one line each, in UTF-8. In the fields "\" is written as "\\", a tab as "\t", a line feed
-// as "\n" and a carriage return as "\r", so that each row stays one line of tab-separated
-// fields whatever the names hold. Returns 0, or the system error code when the output
-// refused it.
+// one line each, in UTF-8, each field escaped. Returns 0, or the system error code when the
+// output refused it.
 int WriteListing(int output, const FileTable& table, bool withOutcome);
+
+// As above, with the predicted outcome of each row as the third field: the mark applying
+// would write ("1" or "+", none for a row left alone), a space after a mark, and the word of
+// OutlookWord. `outlooks` is what PredictApply returned for the table.
+int WriteListing(int output, const FileTable& table, const std::vector<RowOutlook>& outlooks);
+
+// A short fixed word for an outlook: renamed, same, moved, taken, earlier-row, too-long,
+// invalid, no-folder, no-file or alone.
+std::string_view OutlookWord(Outlook outlook);
+
+// Whether applying refuses the row's new name.
+bool Refused(Outlook outlook);
 
 }  // namespace velmora

@@ -52,7 +52,14 @@ std::function<std::string(const std::string&)> ModeCheck(
 class CliFormatter : public CLI::Formatter {
  public:
   std::string make_usage(const CLI::App*, std::string) const override {
-    return "Usage: " + std::string(kProgramName) + " [OPTION]... [FOLDER]\n";
+    const std::string name(kProgramName);
+    return "Usage: " + name + " [OPTION]... [FOLDER]\n  or:  " + name + " --undo FILE [FOLDER]\n";
+  }
+  // The value an option takes, without the options it needs or excludes: its description
+  // says them.
+  std::string make_option_opts(const CLI::Option* option) const override {
+    if (option->get_type_size() == 0 || option->get_type_name().empty()) return "";
+    return " " + option->get_type_name();
   }
 };
 
@@ -71,8 +78,16 @@ struct RawOptions {
   std::optional<std::string> caseMode;
   std::optional<std::string> extensionMode;
   bool apply = false;
+  bool check = false;
+  std::optional<std::string> journal;
+  std::optional<std::string> undo;
   std::optional<std::string> folder;
 };
+
+// A file name option's value names a file only when it is not empty.
+std::string NotEmpty(const std::string& text) {
+  return text.empty() ? "an empty text names no file" : "";
+}
 
 void DefineOptions(CLI::App& app, RawOptions& raw) {
   app.formatter(std::make_shared<CliFormatter>());
@@ -98,16 +113,58 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
   app.add_option("--ext", raw.extensionMode, "Extension: " + ModeList(kExtensionModeNames))
       ->type_name("MODE")
       ->check(ModeCheck(kExtensionModeNames));
-  app.add_flag("--apply", raw.apply, "Rename the files (without it nothing on disk changes)")
-      ->disable_flag_override();
+  CLI::Option* apply =
+      app.add_flag("--apply", raw.apply, "Rename the files (without it nothing on disk changes)")
+          ->disable_flag_override();
+  app.add_flag("--check", raw.check, "Tell what --apply would do, renaming nothing")
+      ->disable_flag_override()
+      ->excludes(apply);
+  CLI::Option* journal = app.add_option("--journal", raw.journal,
+                                        "With --apply, write what was renamed to FILE, for --undo")
+                             ->type_name("FILE")
+                             ->check(NotEmpty)
+                             ->needs(apply);
+  CLI::Option* undo =
+      app.add_option("--undo", raw.undo,
+                     "Rename back what the journal FILE lists (takes no other option)")
+          ->type_name("FILE")
+          ->check(NotEmpty)
+          ->excludes(apply)
+          ->excludes(journal);
+  // Taking renames back follows no rules and previews nothing.
+  for (const char* name : {"--check", "--replace", "--no-recursion", "--prefix", "--suffix",
+                           "--erase-start", "--erase-end", "--delete", "--case", "--ext"}) {
+    undo->excludes(app.get_option(name));
+  }
   app.add_option("FOLDER", raw.folder, "The folder of MP3 files (default: the current directory)")
       ->type_name("");
   app.footer(
       "Prints one line per file: the name, a tab and the new name; with --apply a further tab\n"
       "and the outcome (1 renamed, + refused). In the names a backslash is printed as \\\\,\n"
       "a tab as \\t, a line feed as \\n and a carriage return as \\r. Status texts go to\n"
-      "standard error.\n"
-      "Exit status: 0 success, 1 a rename was refused or an error occurred, 2 bad usage.");
+      "standard error, and so does the reason of every file that --apply could not rename.\n"
+      "\n"
+      "With --check the third field is what --apply would do: the mark it would write (none\n"
+      "for a file it leaves alone), a space after a mark, and one word:\n"
+      "  renamed      renamed as asked\n"
+      "  same         the new name is the file's own\n"
+      "  moved        renamed into another folder (the new name holds \"/\")\n"
+      "  taken        refused: a file, folder or link of that name is there and stays\n"
+      "  earlier-row  refused: a file listed before takes that name first\n"
+      "  too-long     refused: a name longer than 255 bytes\n"
+      "  invalid      refused: a name no file can have\n"
+      "  no-folder    refused: the folder of the new name does not exist\n"
+      "  no-file      refused: the file is not in the folder\n"
+      "  alone        no new name: the file is left alone\n"
+      "The reason of every refused or moved file goes to standard error.\n"
+      "\n"
+      "The journal has one line per rename, in the order they were made: the old name, a tab\n"
+      "and the new name, relative to the folder and escaped as in the listing. --undo renames\n"
+      "those files in FOLDER back, the last first, never replacing a file; a file that cannot\n"
+      "go back keeps its name and is told on standard error.\n"
+      "\n"
+      "Exit status: 0 success; 1 a rename was refused (with --check: would be), a file could\n"
+      "not go back, or an error occurred; 2 bad usage.");
 }
 
 CliOptions ToCliOptions(const RawOptions& raw) {
@@ -139,6 +196,9 @@ CliOptions ToCliOptions(const RawOptions& raw) {
         ExtensionModeFromIndex(*ModeIndex(kExtensionModeNames, *raw.extensionMode));
   }
   options.apply = raw.apply;
+  options.check = raw.check;
+  options.journal = raw.journal;
+  options.undo = raw.undo;
   if (raw.folder) options.folder = *raw.folder;
   return options;
 }
@@ -193,8 +253,8 @@ std::vector<std::string> SplitAttachedValues(const CLI::App& app, int argc,
 
 std::string ShortUsage() {
   const std::string name(kProgramName);
-  return "Usage: " + name + " [OPTION]... [FOLDER]\nTry '" + name +
-         " --help' for more information.\n";
+  return "Usage: " + name + " [OPTION]... [FOLDER]\n  or:  " + name +
+         " --undo FILE [FOLDER]\nTry '" + name + " --help' for more information.\n";
 }
 
 std::variant<CliOptions, CliEarlyExit> ParseCliOptions(int argc, const char* const* argv) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -11,7 +12,10 @@ namespace velmora {
 struct CliOptions {
   RenamingRules rules;
   bool apply = false;
-  std::string folder = ".";  // bytes as given, so any name on disk can be reached
+  bool check = false;                  // list what applying would do, renaming nothing
+  std::optional<std::string> journal;  // with apply: the file to write the renames to
+  std::optional<std::string> undo;     // the journal whose renames are to be taken back
+  std::string folder = ".";            // bytes as given, so any name on disk can be reached
 };
 
 // The run ends at once: --help or --version (text for stdout, status 0) or bad usage

@@ -16,6 +16,8 @@ class CliReporter : public Reporter {
   void status(const std::string& text) override;
   void warningBox(const std::string& text) override;
   void errorBox(const std::string& text) override;
+  // A line of the tool's own, such as why a file keeps its name.
+  void note(const std::string& text) { WriteLine(text); }
 
   bool warningShown() const { return warningShown_; }
   bool errorShown() const { return errorShown_; }

@@ -47,6 +47,9 @@ std::string Describe(const std::variant<CliOptions, CliEarlyExit>& parsed) {
     add("ext " + std::to_string(static_cast<int>(rules.extensionMode)));
   }
   if (options.apply) add("apply");
+  if (options.check) add("check");
+  if (options.journal) add("journal '" + *options.journal + "'");
+  if (options.undo) add("undo '" + *options.undo + "'");
   add("folder '" + options.folder + "'");
   return description;
 }
@@ -95,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
            ParseCase{{"--case=", "album"},
                      "exit 2: velmora-cli: --case: '' is not one of none | upper | lower | "
                      "sentence | title | 0 to 4"},
+           ParseCase{{"--journal=", "--apply", "album"},
+                     "exit 2: velmora-cli: --journal: an empty text names no file"},
+           ParseCase{{"--undo", "", "album"},
+                     "exit 2: velmora-cli: --undo: an empty text names no file"},
            ParseCase{{"--ext", "", "album"},
                      "exit 2: velmora-cli: --ext: '' is not one of keep | MP3 | Mp3 | mp3 | 0 "
                      "to 3"}));
@@ -130,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "replace '--' '--suffix=x'; folder 'album'"},
            ParseCase{{"--prefix=a=b", "album"}, "add 'a=b' ''; folder 'album'"},
            ParseCase{{"--apply", "--", "--prefix="}, "apply; folder '--prefix='"},
-           ParseCase{{"--prefix"}, "exit 2: velmora-cli: --prefix: 1 required TEXT missing"}));
+           ParseCase{{"--prefix"}, "exit 2: velmora-cli: --prefix: 1 required TEXT missing"},
+           ParseCase{{"--apply", "--journal", "--check", "album"},
+                     "apply; journal '--check'; folder 'album'"},
+           ParseCase{{"--undo=--apply", "album"}, "undo '--apply'; folder 'album'"},
+           ParseCase{{"--check", "--", "--undo"}, "check; folder '--undo'"}));
 
 }  // namespace
 }  // namespace velmora::test

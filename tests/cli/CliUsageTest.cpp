@@ -51,7 +51,19 @@ INSTANTIATE_TEST_SUITE_P(
            UsageCase{{"--replace", "_", "+", "--apply=0"},
                      "apply was given a disallowed flag override"},
            UsageCase{{"--apply", ".", "."},
-                     "velmora-cli: The following argument was not expected: .\n"}));
+                     "velmora-cli: The following argument was not expected: .\n"},
+           UsageCase{{"--check", "--apply"}, "--apply excludes --check"},
+           UsageCase{{"--replace", "_", "+", "--journal", "journal"}, "--journal requires --apply"},
+           UsageCase{{"--apply", "--journal="}, "--journal: an empty text names no file"},
+           UsageCase{{"--apply", "--journal", "journal", "missing-folder"},
+                     "cannot enter the folder 'missing-folder': No such file or directory"},
+           UsageCase{{"--apply", "--journal", "missing/journal"},
+                     "cannot write the journal 'missing/journal': No such file or directory"},
+           UsageCase{{"--undo", "journal", "--apply"}, "--apply excludes --undo"},
+           UsageCase{{"--undo", "journal", "--check"}, "--check excludes --undo"},
+           UsageCase{{"--undo", "journal", "--replace", "_", "+"}, "--replace excludes --undo"},
+           UsageCase{{"--undo", "journal", "--no-recursion"}, "--no-recursion excludes --undo"},
+           UsageCase{{"--undo="}, "--undo: an empty text names no file"}));
 
 // The system's own texts of its errors, as Linux words them.
 #ifndef _WIN32
@@ -70,6 +82,9 @@ TEST(CliUsage, HelpGoesToStandardOutput) {
   EXPECT_THAT(outcome.standardOutput, HasSubstr("Usage: velmora-cli [OPTION]... [FOLDER]\n"));
   EXPECT_THAT(outcome.standardOutput, HasSubstr("--replace WHAT WITH"));
   EXPECT_THAT(outcome.standardOutput, HasSubstr("--apply"));
+  EXPECT_THAT(outcome.standardOutput, HasSubstr("  or:  velmora-cli --undo FILE [FOLDER]\n"));
+  EXPECT_THAT(outcome.standardOutput, HasSubstr("--journal FILE"));
+  EXPECT_THAT(outcome.standardOutput, HasSubstr("  earlier-row  refused:"));
   EXPECT_THAT(outcome.standardOutput,
               HasSubstr("a backslash is printed as \\\\,\na tab as \\t, "
                         "a line feed as \\n and a carriage return as \\r."));
