@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -31,6 +32,7 @@
 #include "ui/Mainunit.h"
 #include "ui/Nfilename.h"
 #include "ui/Prompts.h"
+#include "ui/RenameSettingsNames.h"
 
 extern char** environ;
 
@@ -240,6 +242,24 @@ class XvfbWindowTest : public QObject {
       QVERIFY(shot.save(path));
       std::printf("screenshot: %s\n", qPrintable(path));
     }
+
+    // A preview whose rows meet names already taken, by a folder and by another file, for
+    // the picture of the marks.
+    QVERIFY(QDir(folder.path()).mkdir(QString::fromUtf8("01+Утро.mp3")));
+    for (const char* name : {"04_a.mp3", "04+a.mp3"}) {
+      QFile(folder.filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly);
+    }
+    form1.OpenPath(folder.path());
+    pages->setCurrentIndex(0);
+    form1.findChild<QCheckBox*>(velmora::RenameSettingsNames::useReplaceBox)->click();
+    table.setCurrentRow(2);
+    QTest::qWait(150);
+    const QRect frame = form1.frameGeometry();
+    const QString path = QString(VELMORA_SCREENSHOT_DIR "/preview-conflicts.png");
+    QVERIFY(form1.screen()
+                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                .save(path));
+    std::printf("screenshot: %s\n", qPrintable(path));
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
   }
 
