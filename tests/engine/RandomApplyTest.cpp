@@ -17,12 +17,7 @@ class RandomApplyTest : public ::testing::TestWithParam<ScratchRoot> {};
 TEST_P(RandomApplyTest, NoFileIsLostAndNothingOutsideTheFolderChanges) {
   std::vector<std::string> failures;
   const TrialTotals totals = RunRandomApplyTrials(300, GetParam(), 20261224, failures);
-  std::cout << "trials " << totals.trials << ", files " << totals.files << ", renamed "
-            << totals.renamed << ", refused " << totals.refused << ", lost " << totals.lost
-            << ", mispredicted " << totals.mispredicted << "\n";
-  EXPECT_THAT(failures, ::testing::IsEmpty());
-  EXPECT_EQ(totals.lost, 0);
-  EXPECT_GT(totals.renamed, 0);
+  ExpectNothingLost(totals, failures);
   EXPECT_GT(totals.refused, 0);
 }
 

@@ -161,12 +161,7 @@ TEST(RenameRaceTest, RandomFoldersWithoutTheNoReplaceFlagLoseNothing) {
   race::Arm();
   const TrialTotals totals = RunRandomApplyTrials(150, ScratchRoot::kMemory, 1224, failures);
   race::Disarm();
-  std::cout << "trials " << totals.trials << ", files " << totals.files << ", renamed "
-            << totals.renamed << ", refused " << totals.refused << ", lost " << totals.lost
-            << ", mispredicted " << totals.mispredicted << "\n";
-  EXPECT_THAT(failures, ::testing::IsEmpty());
-  EXPECT_EQ(totals.lost, 0);
-  EXPECT_GT(totals.renamed, 0);
+  ExpectNothingLost(totals, failures);
 }
 
 }  // namespace

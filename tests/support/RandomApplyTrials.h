@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -176,6 +180,16 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
     if (!broken.empty()) failures.push_back("trial " + std::to_string(trial) + ":" + broken);
   }
   return totals;
+}
+
+// Prints what the trials did, for the record, and checks that they broke no rule.
+inline void ExpectNothingLost(const TrialTotals& totals, const std::vector<std::string>& failures) {
+  std::cout << "trials " << totals.trials << ", files " << totals.files << ", renamed "
+            << totals.renamed << ", refused " << totals.refused << ", lost " << totals.lost
+            << ", mispredicted " << totals.mispredicted << "\n";
+  EXPECT_THAT(failures, ::testing::IsEmpty());
+  EXPECT_EQ(totals.lost, 0);
+  EXPECT_GT(totals.renamed, 0);
 }
 
 }  // namespace velmora

@@ -182,6 +182,19 @@ int ColourCount(const QImage& image) {
   return static_cast<int>(seen.size());
 }
 
+// Grabs the window with its frame, once it has had time to paint, into the screenshot folder.
+void SaveScreenshot(QWidget& window, const QString& name) {
+  QTest::qWait(150);
+  const QRect frame = window.frameGeometry();
+  const QImage shot =
+      window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+  QCOMPARE(shot.size(), frame.size());
+  QVERIFY(ColourCount(shot) > 4);
+  const QString path = QString(VELMORA_SCREENSHOT_DIR "/") + name;
+  QVERIFY(shot.save(path));
+  std::printf("screenshot: %s\n", qPrintable(path));
+}
+
 }  // namespace
 
 class XvfbWindowTest : public QObject {
@@ -231,16 +244,7 @@ class XvfbWindowTest : public QObject {
     auto* pages = form1.findChild<QTabWidget*>(velmora::MainWindowNames::pages);
     for (int page = 0; page < pages->count(); ++page) {
       pages->setCurrentIndex(page);
-      QTest::qWait(150);
-      const QRect frame = form1.frameGeometry();
-      const QImage shot = form1.screen()
-                              ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                              .toImage();
-      QCOMPARE(shot.size(), frame.size());
-      QVERIFY(ColourCount(shot) > 4);
-      const QString path = QString(VELMORA_SCREENSHOT_DIR "/main-window-%1.png").arg(page + 1);
-      QVERIFY(shot.save(path));
-      std::printf("screenshot: %s\n", qPrintable(path));
+      SaveScreenshot(form1, QString("main-window-%1.png").arg(page + 1));
     }
 
     // A preview whose rows meet names already taken, by a folder and by another file, for
@@ -253,13 +257,7 @@ class XvfbWindowTest : public QObject {
     pages->setCurrentIndex(0);
     form1.findChild<QCheckBox*>(velmora::RenameSettingsNames::useReplaceBox)->click();
     table.setCurrentRow(2);
-    QTest::qWait(150);
-    const QRect frame = form1.frameGeometry();
-    const QString path = QString(VELMORA_SCREENSHOT_DIR "/preview-conflicts.png");
-    QVERIFY(form1.screen()
-                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                .save(path));
-    std::printf("screenshot: %s\n", qPrintable(path));
+    SaveScreenshot(form1, "preview-conflicts.png");
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
   }
 
