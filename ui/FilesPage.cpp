@@ -43,9 +43,7 @@ FilesPage::FilesPage(FileTable& table, QWidget* parent)
   folderEdit_->setObjectName(Names::folderEdit);
   folderEdit_->setReadOnly(true);
   folderEdit_->setAccessibleName("Выбранный каталог");
-  QPalette grey = folderEdit_->palette();
-  grey.setColor(QPalette::Base, grey.color(QPalette::Window));
-  folderEdit_->setPalette(grey);
+  ShadeFolderEdit();
   folderButton_->setObjectName(Names::folderButton);
   folderButton_->setIcon(Icon(ProgramIcon::FolderOpen));
   folderButton_->setMinimumSize(kFolderButtonSize);
@@ -85,6 +83,20 @@ FilesPage::FilesPage(FileTable& table, QWidget* parent)
 
   setTabOrder(folderEdit_, folderButton_);
   setTabOrder(folderButton_, grid_);
+}
+
+// The read-only folder field takes the window's colour for its ground, and keeps it when the
+// palette changes, light or dark, so that its text stays readable.
+void FilesPage::ShadeFolderEdit() {
+  QPalette shaded = folderEdit_->palette();
+  shaded.setColor(QPalette::Base, palette().color(QPalette::Window));
+  shaded.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+  folderEdit_->setPalette(shaded);
+}
+
+void FilesPage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) ShadeFolderEdit();
 }
 
 }  // namespace velmora

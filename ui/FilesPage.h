@@ -26,7 +26,12 @@ class FilesPage : public QWidget {
   QLabel& playerPanel() { return *playerPanel_; }
   QProgressBar& playerProgress() { return *playerProgress_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void ShadeFolderEdit();
+
   QLineEdit* folderEdit_;
   QPushButton* folderButton_;
   FileGrid* grid_;

@@ -11,39 +11,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/ui/DarkPalette.h"
 #include "tests/ui/MainWindowHarness.h"
 #include "ui/NewNameDialogNames.h"
 #include "ui/RenameSettingsNames.h"
 
 using velmora::MainWindowHarness;
 using velmora::Mp3Folder;
-
-namespace {
-
-double Luminance(const QColor& colour) {
-  const auto channel = [](double value) {
-    value /= 255.0;
-    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
-         0.0722 * channel(colour.blue());
-}
-
-double Contrast(const QColor& first, const QColor& second) {
-  const double a = Luminance(first) + 0.05;
-  const double b = Luminance(second) + 0.05;
-  return std::max(a, b) / std::min(a, b);
-}
-
-QPalette DarkPalette() {
-  QPalette palette;
-  palette.setColor(QPalette::Base, QColor(30, 30, 30));
-  palette.setColor(QPalette::Text, QColor(230, 230, 230));
-  palette.setColor(QPalette::Link, QColor(100, 160, 255));
-  return palette;
-}
-
-}  // namespace
 
 class OutcomeAndUndoTest : public QObject {
   Q_OBJECT
@@ -85,15 +59,17 @@ class OutcomeAndUndoTest : public QObject {
   }
 
   void marksStayReadableInADarkPalette() {
-    QApplication::setPalette(DarkPalette());
+    QApplication::setPalette(velmora::DarkPalette());
     Mp3Folder folder({"a.mp3", "notes.txt"});
     std::filesystem::create_directory(folder.pathOf("sub"));
     window_->ChooseFolder(folder.qpath());
     SetNewName(1, "notes.txt");
     const QColor text = QApplication::palette().color(QPalette::Text);
-    QVERIFY(Contrast(Data(1, Qt::BackgroundRole).value<QBrush>().color(), text) >= 4.5);
+    QVERIFY(velmora::Contrast(Data(1, Qt::BackgroundRole).value<QBrush>().color().rgb(),
+                              text.rgb()) >= 4.5);
     SetNewName(1, "sub/a.mp3");
-    QVERIFY(Contrast(Data(1, Qt::BackgroundRole).value<QBrush>().color(), text) >= 4.5);
+    QVERIFY(velmora::Contrast(Data(1, Qt::BackgroundRole).value<QBrush>().color().rgb(),
+                              text.rgb()) >= 4.5);
   }
 
   void aLongCellShowsItsWholeTextInItsToolTip() {

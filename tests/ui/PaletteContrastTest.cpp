@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "tests/ui/DarkPalette.h"
 #include "tests/ui/MainWindowHarness.h"
 #include "ui/MainToolBar.h"
 #include "ui/MainWindowNames.h"
@@ -24,45 +25,6 @@
 using velmora::MainWindowHarness;
 
 namespace {
-
-double Linear(int channel) {
-  const double value = channel / 255.0;
-  return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(QRgb colour) {
-  return 0.2126 * Linear(qRed(colour)) + 0.7152 * Linear(qGreen(colour)) +
-         0.0722 * Linear(qBlue(colour));
-}
-
-double Contrast(QRgb first, QRgb second) {
-  const double a = Luminance(first);
-  const double b = Luminance(second);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// A dark palette for Fusion, the colours a dark desktop gives.
-QPalette DarkPalette() {
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(53, 53, 53));
-  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Base, QColor(35, 35, 35));
-  dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
-  dark.setColor(QPalette::Text, QColor(230, 230, 230));
-  dark.setColor(QPalette::Button, QColor(53, 53, 53));
-  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Light, QColor(90, 90, 90));
-  dark.setColor(QPalette::Midlight, QColor(70, 70, 70));
-  dark.setColor(QPalette::Mid, QColor(40, 40, 40));
-  dark.setColor(QPalette::Dark, QColor(25, 25, 25));
-  dark.setColor(QPalette::Shadow, QColor(0, 0, 0));
-  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-  dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    dark.setColor(QPalette::Disabled, role, QColor(140, 140, 140));
-  }
-  return dark;
-}
 
 QImage Grab(QWidget* widget) {
   return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -132,7 +94,7 @@ class PaletteContrastTest : public QObject {
       int standingOut = 0;
       for (int y = iconArea.top(); y <= iconArea.bottom(); ++y) {
         for (int x = iconArea.left(); x <= iconArea.right(); ++x) {
-          if (Contrast(image.pixel(x, y), background) >= 3.0) ++standingOut;
+          if (velmora::Contrast(image.pixel(x, y), background) >= 3.0) ++standingOut;
         }
       }
       QVERIFY2(standingOut >= 12, qPrintable(QString("%1: %2 pixels at 3:1 against %3")
@@ -205,7 +167,7 @@ class PaletteContrastTest : public QObject {
       for (int x = 0; x < digits.width(); ++x) {
         if (digits.pixel(x, y) == blank.pixel(x, y)) continue;
         drawn |= QRect(x, y, 1, 1);
-        if (Contrast(digits.pixel(x, y), blank.pixel(x, y)) >= 4.5) ++readable;
+        if (velmora::Contrast(digits.pixel(x, y), blank.pixel(x, y)) >= 4.5) ++readable;
       }
     }
     const QSize whole = InkSize(text, countEdit.font(), digits.devicePixelRatio());
@@ -238,7 +200,8 @@ class PaletteContrastTest : public QObject {
   void UseStyle(const QString& name, bool dark) {
     QStyle* style = QStyleFactory::create(name);
     QApplication::setStyle(style);
-    QApplication::setPalette(dark && name == "Fusion" ? DarkPalette() : style->standardPalette());
+    QApplication::setPalette(dark && name == "Fusion" ? velmora::DarkPalette()
+                                                      : style->standardPalette());
     window_ = std::make_unique<MainWindowHarness>();
   }
 

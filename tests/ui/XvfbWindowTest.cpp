@@ -25,6 +25,7 @@
 
 #include "engine/FileTable.h"
 #include "player/Mpg123Device.h"
+#include "tests/ui/DarkPalette.h"
 #include "ui/Aboutunit.h"
 #include "ui/FileGrid.h"
 #include "ui/FilesPageNames.h"
@@ -258,6 +259,10 @@ class XvfbWindowTest : public QObject {
     form1.findChild<QCheckBox*>(velmora::RenameSettingsNames::useReplaceBox)->click();
     table.setCurrentRow(2);
     SaveScreenshot(form1, "preview-conflicts.png");
+    // The same in a dark style.
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(velmora::DarkPalette());
+    SaveScreenshot(form1, "preview-conflicts-dark.png");
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
   }
 
