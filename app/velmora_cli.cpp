@@ -180,7 +180,8 @@ int main(int argc, char** argv) {
   // The journal's path is read against the current directory before the folder is entered.
   std::optional<std::string> journalPath;
   std::error_code pathError;
-  if (options.journal) journalPath = std::filesystem::absolute(*options.journal, pathError);
+  if (options.journal)
+    journalPath = std::filesystem::absolute(*options.journal, pathError).string();
   if (const int status = EnterFolderOrTell(options.folder)) return status;
   // A journal that cannot be written is found out before anything is renamed.
   if (journalPath) {

@@ -55,10 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
            UsageCase{{"--check", "--apply"}, "--apply excludes --check"},
            UsageCase{{"--replace", "_", "+", "--journal", "journal"}, "--journal requires --apply"},
            UsageCase{{"--apply", "--journal="}, "--journal: an empty text names no file"},
-           UsageCase{{"--apply", "--journal", "journal", "missing-folder"},
-                     "cannot enter the folder 'missing-folder': No such file or directory"},
-           UsageCase{{"--apply", "--journal", "missing/journal"},
-                     "cannot write the journal 'missing/journal': No such file or directory"},
            UsageCase{{"--undo", "journal", "--apply"}, "--apply excludes --undo"},
            UsageCase{{"--undo", "journal", "--check"}, "--check excludes --undo"},
            UsageCase{{"--undo", "journal", "--replace", "_", "+"}, "--replace excludes --undo"},
@@ -72,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
     Values(UsageCase{{"--apply", "missing-folder"},
                      "cannot enter the folder 'missing-folder': No such file or directory"},
            UsageCase{{"--apply", "plain_file"},
-                     "cannot enter the folder 'plain_file': Not a directory"}));
+                     "cannot enter the folder 'plain_file': Not a directory"},
+           UsageCase{{"--apply", "--journal", "journal", "missing-folder"},
+                     "cannot enter the folder 'missing-folder': No such file or directory"},
+           UsageCase{{"--apply", "--journal", "missing/journal"},
+                     "cannot write the journal 'missing/journal': No such file or directory"}));
 #endif
 
 TEST(CliUsage, HelpGoesToStandardOutput) {
