@@ -1,7 +1,6 @@
 #include "engine/Apply.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -62,20 +61,7 @@ std::string RefusalReason(const platform::RenameResult& result) {
   if (!result.strandedPath.empty()) {
     return "Файл остался под именем «" + ToUtf8(DecodePath(result.strandedPath)) + "»";
   }
-  switch (result.errorCode) {
-    case EEXIST:
-    case ENOTEMPTY:
-      return "Имя занято: такое имя уже есть в каталоге";
-    case ENAMETOOLONG:
-      return "Имя длиннее 255 байт: файловая система его не примет";
-    case EINVAL:
-    case EISDIR:
-      return "Такое имя файлу дать нельзя";
-    case ENOENT:
-      return "Файл или каталог не найден";
-    default:
-      return platform::ErrorText(result.errorCode, platform::ErrorSubject::kFile);
-  }
+  return platform::RenameRefusalText(result.errorCode);
 }
 
 void TellStrandedFiles(const ApplyReport& report, Reporter& reporter) {

@@ -17,6 +17,10 @@ std::string ErrorText(int code, ErrorSubject subject);
 // rest the C library's text; elsewhere the two are one.
 std::string ErrorTextOfErrno(int error, ErrorSubject subject);
 
+// Why a rename failed with the system error code `code`, in Russian: the name taken, too
+// long, or no name a file can have, a file or folder not found, else ErrorText's reason.
+std::string RenameRefusalText(int code);
+
 // The system's own text for `code`.
 std::string SystemErrorText(int code);
 

@@ -30,6 +30,23 @@ std::string ErrorText(int code, ErrorSubject subject) {
 
 std::string ErrorTextOfErrno(int error, ErrorSubject subject) { return ErrorText(error, subject); }
 
+std::string RenameRefusalText(int code) {
+  switch (code) {
+    case EEXIST:
+    case ENOTEMPTY:
+      return "Имя занято: такое имя уже есть в каталоге";
+    case ENAMETOOLONG:
+      return "Имя длиннее 255 байт: файловая система его не примет";
+    case EINVAL:
+    case EISDIR:
+      return "Такое имя файлу дать нельзя";
+    case ENOENT:
+      return "Файл или каталог не найден";
+    default:
+      return ErrorText(code, ErrorSubject::kFile);
+  }
+}
+
 std::string SystemErrorText(int code) { return std::strerror(code); }
 
 int LastErrorCode() { return errno; }

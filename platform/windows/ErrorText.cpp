@@ -55,6 +55,23 @@ std::string ErrorTextOfErrno(int error, ErrorSubject subject) {
   return std::strerror(error);
 }
 
+std::string RenameRefusalText(int code) {
+  switch (static_cast<DWORD>(code)) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+      return "Имя занято: такое имя уже есть в каталоге";
+    case ERROR_FILENAME_EXCED_RANGE:
+      return "Имя длиннее 255 байт: файловая система его не примет";
+    case ERROR_INVALID_NAME:
+      return "Такое имя файлу дать нельзя";
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return "Файл или каталог не найден";
+    default:
+      return ErrorText(code, ErrorSubject::kFile);
+  }
+}
+
 std::string SystemErrorText(int code) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
