@@ -180,6 +180,47 @@ class PaletteContrastTest : public QObject {
     QVERIFY2(readable >= 4 * text.size(), qPrintable(QString("%1 pixels at 4.5:1").arg(readable)));
   }
 
+  // The read-only folder field's text stands out from its ground, also when the style and
+  // palette change while the window is open.
+  void folderFieldStaysReadable_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("styleChangedLater");
+    for (const auto& [style, dark] : StyleList()) {
+      for (bool later : {false, true}) {
+        QTest::addRow("%s%s%s", qPrintable(style), dark ? " dark" : "", later ? " later" : "")
+            << style << dark << later;
+      }
+    }
+  }
+  void folderFieldStaysReadable() {
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    QFETCH(bool, styleChangedLater);
+    if (!Installed(style)) QSKIP("the style is not installed");
+    UseStyle(styleChangedLater ? "Fusion" : style, styleChangedLater ? false : dark);
+    QVERIFY(QTest::qWaitForWindowExposed(&window_->form1));
+    if (styleChangedLater) {
+      QApplication::setStyle(QStyleFactory::create(style));
+      QApplication::setPalette(dark && style == "Fusion"
+                                   ? velmora::DarkPalette()
+                                   : QApplication::style()->standardPalette());
+      QApplication::processEvents();
+    }
+    QLineEdit& folder = window_->folderEdit();
+    folder.setText(QString());
+    const QImage blank = Grab(&folder);
+    folder.setText("/music/Альбом");
+    const QImage text = Grab(&folder);
+    int readable = 0;
+    for (int y = 0; y < text.height(); ++y) {
+      for (int x = 0; x < text.width(); ++x) {
+        if (velmora::Contrast(text.pixel(x, y), blank.pixel(x, y)) >= 4.5) ++readable;
+      }
+    }
+    QVERIFY2(readable >= 40, qPrintable(QString("%1 pixels at 4.5:1").arg(readable)));
+  }
+
  private:
   static std::vector<std::pair<QString, bool>> StyleList() {
     return {{"Fusion", false}, {"Fusion", true}, {"Adwaita", false}, {"Adwaita-Dark", true}};
