@@ -302,6 +302,20 @@ class ActionsTest : public QObject {
         window_->form1.actions().help));
   }
 
+  // The undo is not on the bar at start, but the customisation offers it.
+  void theCustomisationOffersTheUndo() {
+    velmora::MainToolBar& bar = window_->form1.toolBar();
+    QVERIFY(!Arrangement(bar).contains("UndoRename"));
+    QStringList offered;
+    window_->prompts.answerModal = [&offered](QDialog& dialog) {
+      auto* available = dialog.findChild<QListWidget*>("AvailableList");
+      for (int row = 0; row < available->count(); ++row) offered << available->item(row)->text();
+      return int(QDialog::Rejected);
+    };
+    bar.Customize();
+    QVERIFY2(offered.contains("Отменить переименование"), qPrintable(offered.join(", ")));
+  }
+
  private:
   // A widget does not own the style it is given: this one outlives every window.
   std::unique_ptr<QStyle> barStyle_;
