@@ -18,20 +18,17 @@
 #include <QUrl>
 #include <new>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
-#include "engine/Apply.h"
-#include "engine/ApplyOutlook.h"
 #include "engine/Clear.h"
 #include "engine/EngineError.h"
 #include "engine/FileTable.h"
-#include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
 #include "engine/Search.h"
 #include "platform/CurrentFolder.h"
 #include "platform/ErrorText.h"
 #include "ui/Aboutunit.h"
+#include "ui/AtScopeEnd.h"
 #include "ui/FileGrid.h"
 #include "ui/FileTableModel.h"
 #include "ui/FilesPage.h"
@@ -81,18 +78,6 @@ std::optional<QString> DroppedPath(const QMimeData* data) {
   if (!IsFolder(path) && !IsMp3File(path)) return std::nullopt;
   return path;
 }
-
-// Runs its action when the scope ends, however it ends.
-class AtScopeEnd {
- public:
-  explicit AtScopeEnd(std::function<void()> action) : action_(std::move(action)) {}
-  ~AtScopeEnd() { action_(); }
-  AtScopeEnd(const AtScopeEnd&) = delete;
-  AtScopeEnd& operator=(const AtScopeEnd&) = delete;
-
- private:
-  std::function<void()> action_;
-};
 
 }  // namespace
 
@@ -437,88 +422,10 @@ void TForm1::Clear() {
   velmora::Clear(table_, *this);
 }
 
-void TForm1::PreviewRename() {
-  const AtScopeEnd mark([this] { MarkOutlook(); });
-  velmora::PreviewRename(table_, settingsPage_->rules(), *this);
-}
-
-void TForm1::MarkOutlook() {
-  const std::vector<RowOutlook> outlooks = PredictApply(table_);
-  std::vector<RowMarks::Mark> marks(outlooks.size());
-  for (std::size_t k = 0; k < outlooks.size(); ++k) {
-    const Outlook outlook = outlooks[k].outlook;
-    if (outlook == Outlook::kLeftAlone || outlook == Outlook::kRenamed ||
-        outlook == Outlook::kKeepsItsName) {
-      continue;
-    }
-    marks[k] = {
-        outlook == Outlook::kMovedToFolder ? RowMarks::Kind::kMove : RowMarks::Kind::kWarning,
-        QString::fromStdString(OutlookReason(outlooks[k]))};
-  }
-  rowMarks_->Set(std::move(marks));
-}
-
-// After the rescan, the files that kept their names are marked with the reason until the next
-// clear, scan or preview.
-void TForm1::Apply() {
-  const AtScopeEnd updateUndo([this] { EnableUndo(); });
-  const ApplyReport report = RenameListedRows(table_, *this);
-  RenameJournal journal = JournalOf(table_, report);
-  std::vector<std::pair<std::string, std::string>> refused;
-  for (const RowRename& row : report.rows) {
-    if (!row.result.renamed) {
-      refused.emplace_back(table_.pathSlot(FileTable::EntryOfRow(row.row)),
-                           RefusalReason(row.result));
-    }
-  }
-  journal_.reset();
-  if (!journal.renames.empty()) journal_ = std::move(journal);
-  rowMarks_->Clear();
-  Rescan(table_, *this);
-  if (!refused.empty()) {
-    std::unordered_map<std::string, int> rowOfPath;
-    for (int k = 0; k < table_.pathListCount(); ++k) {
-      rowOfPath.emplace(table_.pathListEntry(k), FileTable::RowOfEntry(k));
-    }
-    std::vector<RowMarks::Mark> marks(static_cast<std::size_t>(table_.pathListCount()));
-    for (const auto& [path, reason] : refused) {
-      const auto row = rowOfPath.find(path);
-      if (row == rowOfPath.end()) continue;
-      marks[static_cast<std::size_t>(row->second) - 1] = {RowMarks::Kind::kWarning,
-                                                          QString::fromStdString(reason)};
-    }
-    rowMarks_->Set(std::move(marks));
-  }
-  TellStrandedFiles(report, *this);
-}
-
-void TForm1::UndoRename() {
-  if (!journal_) return;
-  const AtScopeEnd updateUndo([this] { EnableUndo(); });
-  const RenameJournal journal = std::move(*journal_);
-  journal_.reset();
-  const std::vector<UndoFailure> failures = UndoRenames(journal, *this);
-  rowMarks_->Clear();
-  Rescan(table_, *this);
-  if (!failures.empty()) warningBox(UndoFailuresText(failures));
-}
-
-void TForm1::EnableUndo() {
-  actions_.undoRename->setEnabled(journal_ && table_.folderPrefix() == journal_->folderPrefix);
-}
-
 void TForm1::Help() {
   const QString helpFile = HelpFilePath(QCoreApplication::applicationDirPath());
   if (!helpViewer_) helpViewer_ = new HelpViewer(this);
   helpViewer_->ShowContents(QDir::toNativeSeparators(helpFile));
-}
-
-void TForm1::SetFName() {
-  const int row = table_.currentRow();
-  if (!newName_ || row < 1) return;
-  if (prompts_.RunModal(*newName_) != QDialog::Accepted) return;
-  table_.setCell(kNewNameColumn, row, newName_->name().toStdString());
-  MarkOutlook();
 }
 
 }  // namespace velmora

@@ -1,0 +1,102 @@
+// The main window's rename commands: the preview with its marks, the new name by hand,
+// applying and taking an apply back.
+#include <QDialog>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/Apply.h"
+#include "engine/ApplyOutlook.h"
+#include "engine/FileTable.h"
+#include "engine/PreviewRename.h"
+#include "engine/Rescan.h"
+#include "engine/Undo.h"
+#include "ui/AtScopeEnd.h"
+#include "ui/Mainunit.h"
+#include "ui/Nfilename.h"
+#include "ui/Prompts.h"
+#include "ui/RenameSettingsPage.h"
+#include "ui/RowMarks.h"
+
+namespace velmora {
+
+void TForm1::PreviewRename() {
+  const AtScopeEnd mark([this] { MarkOutlook(); });
+  velmora::PreviewRename(table_, settingsPage_->rules(), *this);
+}
+
+void TForm1::MarkOutlook() {
+  const std::vector<RowOutlook> outlooks = PredictApply(table_);
+  std::vector<RowMarks::Mark> marks(outlooks.size());
+  for (std::size_t k = 0; k < outlooks.size(); ++k) {
+    const Outlook outlook = outlooks[k].outlook;
+    if (outlook == Outlook::kLeftAlone || outlook == Outlook::kRenamed ||
+        outlook == Outlook::kKeepsItsName) {
+      continue;
+    }
+    marks[k] = {
+        outlook == Outlook::kMovedToFolder ? RowMarks::Kind::kMove : RowMarks::Kind::kWarning,
+        QString::fromStdString(OutlookReason(outlooks[k]))};
+  }
+  rowMarks_->Set(std::move(marks));
+}
+
+// After the rescan, the files that kept their names are marked with the reason until the next
+// clear, scan or preview.
+void TForm1::Apply() {
+  const AtScopeEnd updateUndo([this] { EnableUndo(); });
+  const ApplyReport report = RenameListedRows(table_, *this);
+  RenameJournal journal = JournalOf(table_, report);
+  std::vector<std::pair<std::string, std::string>> refused;
+  for (const RowRename& row : report.rows) {
+    if (!row.result.renamed) {
+      refused.emplace_back(table_.pathSlot(FileTable::EntryOfRow(row.row)),
+                           RefusalReason(row.result));
+    }
+  }
+  journal_.reset();
+  if (!journal.renames.empty()) journal_ = std::move(journal);
+  rowMarks_->Clear();
+  Rescan(table_, *this);
+  if (!refused.empty()) {
+    std::unordered_map<std::string, int> rowOfPath;
+    for (int k = 0; k < table_.pathListCount(); ++k) {
+      rowOfPath.emplace(table_.pathListEntry(k), FileTable::RowOfEntry(k));
+    }
+    std::vector<RowMarks::Mark> marks(static_cast<std::size_t>(table_.pathListCount()));
+    for (const auto& [path, reason] : refused) {
+      const auto row = rowOfPath.find(path);
+      if (row == rowOfPath.end()) continue;
+      marks[static_cast<std::size_t>(row->second) - 1] = {RowMarks::Kind::kWarning,
+                                                          QString::fromStdString(reason)};
+    }
+    rowMarks_->Set(std::move(marks));
+  }
+  TellStrandedFiles(report, *this);
+}
+
+void TForm1::UndoRename() {
+  if (!journal_) return;
+  const AtScopeEnd updateUndo([this] { EnableUndo(); });
+  const RenameJournal journal = std::move(*journal_);
+  journal_.reset();
+  const std::vector<UndoFailure> failures = UndoRenames(journal, *this);
+  rowMarks_->Clear();
+  Rescan(table_, *this);
+  if (!failures.empty()) warningBox(UndoFailuresText(failures));
+}
+
+void TForm1::EnableUndo() {
+  actions_.undoRename->setEnabled(journal_ && table_.folderPrefix() == journal_->folderPrefix);
+}
+
+void TForm1::SetFName() {
+  const int row = table_.currentRow();
+  if (!newName_ || row < 1) return;
+  if (prompts_.RunModal(*newName_) != QDialog::Accepted) return;
+  table_.setCell(kNewNameColumn, row, newName_->name().toStdString());
+  MarkOutlook();
+}
+
+}  // namespace velmora
