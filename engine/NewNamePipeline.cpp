@@ -31,6 +31,15 @@ void Delete(Text& name, Position position, Position count) {
              static_cast<std::size_t>(std::min(count, length - position + 1)));
 }
 
+void AppendRepeated(Text& text, std::u32string_view piece, std::size_t times) {
+  if (piece.empty()) return;
+  if (piece.size() == 1) {
+    text.append(times, piece.front());
+    return;
+  }
+  for (std::size_t k = 0; k < times; ++k) text.append(piece);
+}
+
 // The name under replacement as a gap buffer: the text before the cursor at the start of
 // chars_, the text from the cursor on at its end. Replacing right after the cursor never
 // moves the rest of the name, and the text searched (after the cursor) is contiguous.
@@ -67,6 +76,25 @@ class GapBuffer {
     std::copy(with.begin(), with.end(), chars_.begin() + static_cast<std::ptrdiff_t>(backStart_));
   }
 
+  // The text with `times` copies of with[0, headLength) put in front of the `with` that
+  // starts `insertedAt` characters after the cursor and `times` copies of its last
+  // `tailLength` characters put behind it.
+  Text ToTextRepeating(std::size_t insertedAt, std::u32string_view with, std::size_t headLength,
+                       std::size_t tailLength, std::size_t times) const {
+    const std::u32string_view after = afterCursor();
+    const std::u32string_view head = with.substr(0, headLength);
+    const std::u32string_view tail = with.substr(with.size() - tailLength);
+    Text text;
+    text.reserve(frontEnd_ + after.size() + times * (headLength + tailLength));
+    text.append(chars_.data(), frontEnd_);
+    text.append(after.substr(0, insertedAt));
+    AppendRepeated(text, head, times);
+    text.append(with);
+    AppendRepeated(text, tail, times);
+    text.append(after.substr(insertedAt + with.size()));
+    return text;
+  }
+
   Text ToText() const {
     Text text;
     text.reserve(frontEnd_ + afterCursor().size());
@@ -95,16 +123,37 @@ class GapBuffer {
 // occurrence after a replacement at q cannot start before q - (length of what - 1): text
 // before q held none, so only one overlapping the inserted text can start earlier than q.
 // The search therefore resumes there instead of at the start of the name.
+//
+// When two passes in a row find their occurrence at the same offset k inside the text the
+// pass before inserted, with the look-back of length of what - 1 inside that text too,
+// every later pass sees the same characters up to the end of its occurrence and finds it
+// at k again: each remaining pass puts with[0, k) in front of the inserted text and what
+// followed the occurrence in `with` behind it. Those passes are then written at once.
 Text ReplaceOccurrences(const Text& name, const Text& what, const Text& with, bool noRecursion) {
   if (what.empty()) return name;
   GapBuffer buffer(name);
   const int passes = noRecursion ? 1 : kMaxReplacePasses;
+  const std::size_t lookBackLimit = what.size() - 1;
+  const std::size_t tailInWith = with.size() >= what.size() ? with.size() - what.size() : 0;
+  bool afterInsertion = false;
+  std::size_t lookBack = 0;
+  std::size_t previousOffsetInWith = Text::npos;
   for (int pass = 0; pass < passes; ++pass) {
     const std::size_t offset = buffer.afterCursor().find(what);
     if (offset == std::u32string_view::npos) break;
+    const bool insideInsertion = afterInsertion && offset >= lookBack + lookBackLimit &&
+                                 offset - lookBack + what.size() <= with.size();
+    const std::size_t offsetInWith = insideInsertion ? offset - lookBack : Text::npos;
+    if (insideInsertion && offsetInWith == previousOffsetInWith) {
+      return buffer.ToTextRepeating(lookBack, with, offsetInWith, tailInWith - offsetInWith,
+                                    static_cast<std::size_t>(passes - pass));
+    }
+    previousOffsetInWith = offsetInWith;
     buffer.Advance(offset);
     buffer.ReplaceAfterCursor(what.size(), with);
-    buffer.Retreat(std::min(buffer.cursor(), what.size() - 1));
+    lookBack = std::min(buffer.cursor(), lookBackLimit);
+    buffer.Retreat(lookBack);
+    afterInsertion = true;
   }
   return buffer.ToText();
 }

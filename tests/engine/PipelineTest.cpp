@@ -235,8 +235,8 @@ std::vector<Text> AllWords(std::size_t minLength, std::size_t maxLength) {
 }
 
 TEST(ReplaceSearch, MatchesSearchingFromTheStartForEveryShortName) {
-  for (const Text& what : AllWords(1, 2)) {
-    for (const Text& with : AllWords(0, 3)) {
+  for (const Text& what : AllWords(1, 3)) {
+    for (const Text& with : AllWords(0, 4)) {
       RenamingRules rules;
       rules.useReplace = true;
       rules.replaceWhat = what;
