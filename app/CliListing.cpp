@@ -12,8 +12,17 @@ namespace {
 // The listing goes out in pieces of about this size, through one buffer.
 constexpr std::size_t kOutputChunk = 64 * 1024;
 
+bool NeedsEscape(char byte) { return byte == '\\' || byte == '\t' || byte == '\n' || byte == '\r'; }
+
+// No early exit, so that the loop runs over whole vectors: names are long after some rules.
+bool AnyNeedsEscape(std::string_view bytes) {
+  unsigned char seen = 0;
+  for (const char byte : bytes) seen |= static_cast<unsigned char>(NeedsEscape(byte));
+  return seen != 0;
+}
+
 void AppendField(std::string& out, std::string_view bytes) {
-  if (bytes.find_first_of("\\\t\n\r") == std::string_view::npos) {
+  if (!AnyNeedsEscape(bytes)) {
     out += bytes;
     return;
   }
