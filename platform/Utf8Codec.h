@@ -50,6 +50,14 @@ inline char32_t NextCodePoint(const std::uint8_t* bytes, std::size_t& i, std::si
   return c;
 }
 
+// The number of bytes AppendCodePoint writes for `c`.
+inline std::size_t EncodedLength(char32_t c) {
+  if (c < 0x80) return 1;
+  if (c < 0x800) return 2;
+  if (c < 0x10000 || c > 0x10FFFF) return 3;
+  return 4;
+}
+
 // Appends `c` in UTF-8; a surrogate or a value past U+10FFFF goes out as U+FFFD.
 inline void AppendCodePoint(char32_t c, std::string& out) {
   if (c < 0x80) {

@@ -63,7 +63,7 @@ TEST(Utf8Codec, ReadsEverySequenceAsIcuDoes) {
   }
 }
 
-TEST(Utf8Codec, WritesEveryCodePointAsIcuDoes) {
+TEST(Utf8Codec, WritesEveryCodePointAsIcuDoesAndTellsItsLength) {
   std::string written;
   for (char32_t c = 0; c <= 0x110001; ++c) {
     std::uint8_t buffer[U8_MAX_LENGTH];
@@ -79,10 +79,12 @@ TEST(Utf8Codec, WritesEveryCodePointAsIcuDoes) {
     ASSERT_EQ(written,
               std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length)))
         << static_cast<std::uint32_t>(c);
+    ASSERT_EQ(EncodedLength(c), written.size()) << static_cast<std::uint32_t>(c);
   }
   written.clear();
   AppendCodePoint(0xFFFFFFFF, written);
   EXPECT_EQ(written, "\xEF\xBF\xBD");
+  EXPECT_EQ(EncodedLength(0xFFFFFFFF), 3U);
 }
 
 }  // namespace
