@@ -20,6 +20,18 @@
 #include "ui/RowMarks.h"
 
 namespace velmora {
+namespace {
+
+// Rows with the same reason share one string: a rule often gives thousands of rows the same.
+QString SharedReason(std::unordered_map<std::string, QString>& reasons, std::string reason) {
+  const auto known = reasons.find(reason);
+  if (known != reasons.end()) return known->second;
+  QString text = QString::fromStdString(reason);
+  reasons.emplace(std::move(reason), text);
+  return text;
+}
+
+}  // namespace
 
 void TForm1::PreviewRename() {
   const AtScopeEnd mark([this] { MarkOutlook(); });
@@ -29,6 +41,7 @@ void TForm1::PreviewRename() {
 void TForm1::MarkOutlook() {
   const std::vector<RowOutlook> outlooks = PredictApply(table_);
   std::vector<RowMarks::Mark> marks(outlooks.size());
+  std::unordered_map<std::string, QString> reasons;
   for (std::size_t k = 0; k < outlooks.size(); ++k) {
     const Outlook outlook = outlooks[k].outlook;
     if (outlook == Outlook::kLeftAlone || outlook == Outlook::kRenamed ||
@@ -37,7 +50,7 @@ void TForm1::MarkOutlook() {
     }
     marks[k] = {
         outlook == Outlook::kMovedToFolder ? RowMarks::Kind::kMove : RowMarks::Kind::kWarning,
-        QString::fromStdString(OutlookReason(outlooks[k]))};
+        SharedReason(reasons, OutlookReason(outlooks[k]))};
   }
   rowMarks_->Set(std::move(marks));
 }
@@ -65,11 +78,12 @@ void TForm1::Apply() {
       rowOfPath.emplace(table_.pathListEntry(k), FileTable::RowOfEntry(k));
     }
     std::vector<RowMarks::Mark> marks(static_cast<std::size_t>(table_.pathListCount()));
-    for (const auto& [path, reason] : refused) {
+    std::unordered_map<std::string, QString> reasons;
+    for (auto& [path, reason] : refused) {
       const auto row = rowOfPath.find(path);
       if (row == rowOfPath.end()) continue;
       marks[static_cast<std::size_t>(row->second) - 1] = {RowMarks::Kind::kWarning,
-                                                          QString::fromStdString(reason)};
+                                                          SharedReason(reasons, std::move(reason))};
     }
     rowMarks_->Set(std::move(marks));
   }
