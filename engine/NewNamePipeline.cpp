@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/CaseMapping.h"
 #include "engine/IntegerConversion.h"
@@ -20,18 +21,28 @@ constexpr int kMaxReplacePasses = 1001;
 constexpr std::size_t kInitialGap = 64;
 constexpr std::u32string_view kTitleDelimiters = U" _-+@&$%([.#";
 
-Position Length(const Text& name) { return static_cast<Position>(name.size()); }
+// The steps work alike on code points (Text) and on ASCII bytes (std::string), one element
+// per character in both.
+template <typename String>
+using View = std::basic_string_view<typename String::value_type>;
+
+template <typename String>
+Position Length(const String& name) {
+  return static_cast<Position>(name.size());
+}
 
 // Removes `count` characters from position `position` on. Nothing happens for a position
 // outside the name or a count of 0 or less; a count beyond the end is cut to it.
-void Delete(Text& name, Position position, Position count) {
+template <typename String>
+void Delete(String& name, Position position, Position count) {
   const Position length = Length(name);
   if (position < 1 || position > length || count <= 0) return;
   name.erase(static_cast<std::size_t>(position - 1),
              static_cast<std::size_t>(std::min(count, length - position + 1)));
 }
 
-void AppendRepeated(Text& text, std::u32string_view piece, std::size_t times) {
+template <typename String>
+void AppendRepeated(String& text, View<String> piece, std::size_t times) {
   if (piece.empty()) return;
   if (piece.size() == 1) {
     text.append(times, piece.front());
@@ -43,20 +54,21 @@ void AppendRepeated(Text& text, std::u32string_view piece, std::size_t times) {
 // The name under replacement as a gap buffer: the text before the cursor at the start of
 // chars_, the text from the cursor on at its end. Replacing right after the cursor never
 // moves the rest of the name, and the text searched (after the cursor) is contiguous.
+template <typename String>
 class GapBuffer {
  public:
-  explicit GapBuffer(std::u32string_view text)
-      : chars_(text.size() + kInitialGap, U'\0'), backStart_(kInitialGap) {
+  explicit GapBuffer(View<String> text)
+      : chars_(text.size() + kInitialGap, '\0'), backStart_(kInitialGap) {
     std::copy(text.begin(), text.end(), chars_.begin() + static_cast<std::ptrdiff_t>(backStart_));
   }
 
   std::size_t cursor() const { return frontEnd_; }
-  std::u32string_view afterCursor() const {
+  View<String> afterCursor() const {
     return {chars_.data() + backStart_, chars_.size() - backStart_};
   }
 
   void Advance(std::size_t count) {
-    Text::traits_type::move(chars_.data() + frontEnd_, chars_.data() + backStart_, count);
+    String::traits_type::move(chars_.data() + frontEnd_, chars_.data() + backStart_, count);
     frontEnd_ += count;
     backStart_ += count;
   }
@@ -64,12 +76,12 @@ class GapBuffer {
   void Retreat(std::size_t count) {
     frontEnd_ -= count;
     backStart_ -= count;
-    Text::traits_type::move(chars_.data() + backStart_, chars_.data() + frontEnd_, count);
+    String::traits_type::move(chars_.data() + backStart_, chars_.data() + frontEnd_, count);
   }
 
   // Replaces the first `count` characters after the cursor by `with`; the cursor stays
   // in front of it.
-  void ReplaceAfterCursor(std::size_t count, std::u32string_view with) {
+  void ReplaceAfterCursor(std::size_t count, View<String> with) {
     backStart_ += count;
     if (with.size() > backStart_ - frontEnd_) Grow(with.size());
     backStart_ -= with.size();
@@ -79,24 +91,24 @@ class GapBuffer {
   // The text with `times` copies of with[0, headLength) put in front of the `with` that
   // starts `insertedAt` characters after the cursor and `times` copies of its last
   // `tailLength` characters put behind it.
-  Text ToTextRepeating(std::size_t insertedAt, std::u32string_view with, std::size_t headLength,
-                       std::size_t tailLength, std::size_t times) const {
-    const std::u32string_view after = afterCursor();
-    const std::u32string_view head = with.substr(0, headLength);
-    const std::u32string_view tail = with.substr(with.size() - tailLength);
-    Text text;
+  String ToTextRepeating(std::size_t insertedAt, View<String> with, std::size_t headLength,
+                         std::size_t tailLength, std::size_t times) const {
+    const View<String> after = afterCursor();
+    const View<String> head = with.substr(0, headLength);
+    const View<String> tail = with.substr(with.size() - tailLength);
+    String text;
     text.reserve(frontEnd_ + after.size() + times * (headLength + tailLength));
     text.append(chars_.data(), frontEnd_);
     text.append(after.substr(0, insertedAt));
-    AppendRepeated(text, head, times);
+    AppendRepeated<String>(text, head, times);
     text.append(with);
-    AppendRepeated(text, tail, times);
+    AppendRepeated<String>(text, tail, times);
     text.append(after.substr(insertedAt + with.size()));
     return text;
   }
 
-  Text ToText() const {
-    Text text;
+  String ToText() const {
+    String text;
     text.reserve(frontEnd_ + afterCursor().size());
     text.append(chars_.data(), frontEnd_);
     text.append(afterCursor());
@@ -105,8 +117,8 @@ class GapBuffer {
 
  private:
   void Grow(std::size_t gapNeeded) {
-    const std::u32string_view back = afterCursor();
-    Text grown(std::max(2 * chars_.size(), frontEnd_ + back.size() + gapNeeded), U'\0');
+    const View<String> back = afterCursor();
+    String grown(std::max(2 * chars_.size(), frontEnd_ + back.size() + gapNeeded), '\0');
     std::copy(chars_.begin(), chars_.begin() + static_cast<std::ptrdiff_t>(frontEnd_),
               grown.begin());
     std::copy(back.begin(), back.end(), grown.end() - static_cast<std::ptrdiff_t>(back.size()));
@@ -114,7 +126,7 @@ class GapBuffer {
     chars_.swap(grown);
   }
 
-  Text chars_;
+  String chars_;
   std::size_t frontEnd_ = 0;
   std::size_t backStart_;
 };
@@ -129,21 +141,23 @@ class GapBuffer {
 // every later pass sees the same characters up to the end of its occurrence and finds it
 // at k again: each remaining pass puts with[0, k) in front of the inserted text and what
 // followed the occurrence in `with` behind it. Those passes are then written at once.
-Text ReplaceOccurrences(const Text& name, const Text& what, const Text& with, bool noRecursion) {
+template <typename String>
+String ReplaceOccurrences(const String& name, View<String> what, View<String> with,
+                          bool noRecursion) {
   if (what.empty()) return name;
-  GapBuffer buffer(name);
+  GapBuffer<String> buffer(name);
   const int passes = noRecursion ? 1 : kMaxReplacePasses;
   const std::size_t lookBackLimit = what.size() - 1;
   const std::size_t tailInWith = with.size() >= what.size() ? with.size() - what.size() : 0;
   bool afterInsertion = false;
   std::size_t lookBack = 0;
-  std::size_t previousOffsetInWith = Text::npos;
+  std::size_t previousOffsetInWith = String::npos;
   for (int pass = 0; pass < passes; ++pass) {
     const std::size_t offset = buffer.afterCursor().find(what);
-    if (offset == std::u32string_view::npos) break;
+    if (offset == String::npos) break;
     const bool insideInsertion = afterInsertion && offset >= lookBack + lookBackLimit &&
                                  offset - lookBack + what.size() <= with.size();
-    const std::size_t offsetInWith = insideInsertion ? offset - lookBack : Text::npos;
+    const std::size_t offsetInWith = insideInsertion ? offset - lookBack : String::npos;
     if (insideInsertion && offsetInWith == previousOffsetInWith) {
       return buffer.ToTextRepeating(lookBack, with, offsetInWith, tailInWith - offsetInWith,
                                     static_cast<std::size_t>(passes - pass));
@@ -158,14 +172,16 @@ Text ReplaceOccurrences(const Text& name, const Text& what, const Text& with, bo
   return buffer.ToText();
 }
 
-void AddPrefixAndSuffix(Text& name, const Text& prefix, const Text& suffix) {
+template <typename String>
+void AddPrefixAndSuffix(String& name, View<String> prefix, View<String> suffix) {
   name.insert(0, prefix);
   // Before the last "." (one in the prefix counts); a name without one gets it in front.
-  const std::size_t dot = name.rfind(U'.');
-  name.insert(dot == Text::npos ? 0 : dot, suffix);
+  const std::size_t dot = name.rfind('.');
+  name.insert(dot == String::npos ? 0 : dot, suffix);
 }
 
-void EraseCounts(Text& name, const RenamingRules& rules, Text* newNameCell) {
+template <typename String>
+void EraseCounts(String& name, const RenamingRules& rules, String* newNameCell) {
   const Position fromStart = StrToInt(rules.eraseFromStart);
   Delete(name, 1, fromStart);
   if (newNameCell != nullptr) *newNameCell = name;
@@ -179,11 +195,12 @@ void EraseCounts(Text& name, const RenamingRules& rules, Text* newNameCell) {
 // Removing each occurrence as soon as its last character is read removes, every time, the
 // first occurrence of the name as it then stands: the kept text before it holds none. So
 // this equals deleting the first occurrence over and over, in one walk over the name.
-Text DeleteOccurrences(const Text& name, const Text& what) {
+template <typename String>
+String DeleteOccurrences(const String& name, View<String> what) {
   if (what.empty()) return name;
-  Text kept;
+  String kept;
   kept.reserve(name.size());
-  for (char32_t c : name) {
+  for (const auto c : name) {
     kept.push_back(c);
     if (kept.ends_with(what)) kept.resize(kept.size() - what.size());
   }
@@ -192,72 +209,131 @@ Text DeleteOccurrences(const Text& name, const Text& what) {
 
 // Raises the character after each delimiter among positions 1 to length - 4, so the three
 // letters of an extension keep their case.
-void RaiseAfterDelimiters(Text& name) {
+// An ASCII byte maps to an ASCII byte, so the byte form keeps one byte per character.
+template <typename Char>
+Char Upper(Char c) {
+  return static_cast<Char>(ToUpper(static_cast<char32_t>(c)));
+}
+
+template <typename Char>
+Char Lower(Char c) {
+  return static_cast<Char>(ToLower(static_cast<char32_t>(c)));
+}
+
+// Raises the character after each delimiter among positions 1 to length - 4, so the three
+// letters of an extension keep their case.
+template <typename String>
+void RaiseAfterDelimiters(String& name) {
   const Position length = Length(name);
   for (Position i = 1; i < length - 3; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    if (kTitleDelimiters.find(name[at - 1]) != std::u32string_view::npos) {
-      name[at] = ToUpper(name[at]);
+    if (kTitleDelimiters.find(static_cast<char32_t>(name[at - 1])) != kTitleDelimiters.npos) {
+      name[at] = Upper(name[at]);
     }
   }
 }
 
-void ConvertCase(Text& name, CaseMode mode) {
+template <typename String>
+void ConvertCase(String& name, CaseMode mode) {
   switch (mode) {
     case CaseMode::None:
       return;
     case CaseMode::Upper:
-      UpperCaseInPlace(name);
+      for (auto& c : name) c = Upper(c);
       return;
     case CaseMode::Lower:
-      LowerCaseInPlace(name);
+      for (auto& c : name) c = Lower(c);
       return;
     case CaseMode::Sentence:
     case CaseMode::Title:
-      LowerCaseInPlace(name);
-      if (!name.empty()) name.front() = ToUpper(name.front());
+      for (auto& c : name) c = Lower(c);
+      if (!name.empty()) name.front() = Upper(name.front());
       if (mode == CaseMode::Title) RaiseAfterDelimiters(name);
       return;
   }
 }
 
-std::u32string_view ExtensionText(ExtensionMode mode) {
+std::string_view ExtensionText(ExtensionMode mode) {
   switch (mode) {
     case ExtensionMode::Keep:
       return {};
     case ExtensionMode::Upper:
-      return U"MP3";
+      return "MP3";
     case ExtensionMode::Capitalised:
-      return U"Mp3";
+      return "Mp3";
     case ExtensionMode::Lower:
-      return U"mp3";
+      return "mp3";
   }
   return {};
 }
 
 // Removes the three characters after the last "." and appends the extension text; a name
 // without a "." loses its first three characters.
-void RespellExtension(Text& name, ExtensionMode mode) {
-  const std::u32string_view extension = ExtensionText(mode);
+template <typename String>
+void RespellExtension(String& name, ExtensionMode mode) {
+  const std::string_view extension = ExtensionText(mode);
   if (extension.empty()) return;
-  const std::size_t dot = name.rfind(U'.');
-  const Position dotPosition = dot == Text::npos ? 0 : static_cast<Position>(dot) + 1;
+  const std::size_t dot = name.rfind('.');
+  const Position dotPosition = dot == String::npos ? 0 : static_cast<Position>(dot) + 1;
   Delete(name, dotPosition + 1, 3);
-  name.append(extension);
+  name.append(extension.begin(), extension.end());
+}
+
+// The texts of the rules in the name's character type.
+template <typename String>
+struct RuleTexts {
+  View<String> replaceWhat;
+  View<String> replaceWith;
+  View<String> prefix;
+  View<String> suffix;
+  View<String> deleteWhat;
+};
+
+template <typename String>
+String Build(String name, const RenamingRules& rules, const RuleTexts<String>& texts,
+             String* newNameCell) {
+  if (rules.useReplace) {
+    name =
+        ReplaceOccurrences<String>(name, texts.replaceWhat, texts.replaceWith, rules.noRecursion);
+  }
+  if (rules.useAddition) AddPrefixAndSuffix<String>(name, texts.prefix, texts.suffix);
+  if (rules.useErase) EraseCounts(name, rules, newNameCell);
+  if (rules.useDelete) name = DeleteOccurrences<String>(name, texts.deleteWhat);
+  ConvertCase(name, rules.caseMode);
+  RespellExtension(name, rules.extensionMode);
+  return name;
 }
 
 }  // namespace
 
 Text BuildNewName(Text name, const RenamingRules& rules, Text* newNameCell) {
-  if (rules.useReplace) {
-    name = ReplaceOccurrences(name, rules.replaceWhat, rules.replaceWith, rules.noRecursion);
+  const RuleTexts<Text> texts{rules.replaceWhat, rules.replaceWith, rules.prefix, rules.suffix,
+                              rules.deleteWhat};
+  return Build(std::move(name), rules, texts, newNameCell);
+}
+
+std::optional<AsciiRules> AsciiRules::Of(const RenamingRules& rules) {
+  AsciiRules ascii(rules);
+  const auto take = [](bool used, const Text& text, std::string& bytes) {
+    if (!used) return true;
+    if (!IsAscii(text)) return false;
+    bytes = ToUtf8(text);
+    return true;
+  };
+  if (take(rules.useReplace, rules.replaceWhat, ascii.replaceWhat_) &&
+      take(rules.useReplace, rules.replaceWith, ascii.replaceWith_) &&
+      take(rules.useAddition, rules.prefix, ascii.prefix_) &&
+      take(rules.useAddition, rules.suffix, ascii.suffix_) &&
+      take(rules.useDelete, rules.deleteWhat, ascii.deleteWhat_)) {
+    return ascii;
   }
-  if (rules.useAddition) AddPrefixAndSuffix(name, rules.prefix, rules.suffix);
-  if (rules.useErase) EraseCounts(name, rules, newNameCell);
-  if (rules.useDelete) name = DeleteOccurrences(name, rules.deleteWhat);
-  ConvertCase(name, rules.caseMode);
-  RespellExtension(name, rules.extensionMode);
-  return name;
+  return std::nullopt;
+}
+
+std::string BuildNewName(std::string name, const AsciiRules& rules, std::string* newNameCell) {
+  const RuleTexts<std::string> texts{rules.replaceWhat_, rules.replaceWith_, rules.prefix_,
+                                     rules.suffix_, rules.deleteWhat_};
+  return Build(std::move(name), rules.rules_, texts, newNameCell);
 }
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/RenamingRules.h"
 #include "engine/Text.h"
 
@@ -11,5 +14,30 @@ namespace velmora {
 // failing second count leaves the first result there. Throws EngineError when an erase
 // count is not a valid integer.
 Text BuildNewName(Text name, const RenamingRules& rules, Text* newNameCell = nullptr);
+
+// The rules with their texts as bytes, for names of ASCII characters: they exist only when
+// every text of a rule in use is ASCII. The rules must outlive them.
+class AsciiRules {
+ public:
+  static std::optional<AsciiRules> Of(const RenamingRules& rules);
+
+ private:
+  explicit AsciiRules(const RenamingRules& rules) : rules_(rules) {}
+  friend std::string BuildNewName(std::string name, const AsciiRules& rules,
+                                  std::string* newNameCell);
+
+  const RenamingRules& rules_;
+  std::string replaceWhat_;
+  std::string replaceWith_;
+  std::string prefix_;
+  std::string suffix_;
+  std::string deleteWhat_;
+};
+
+// The same for a name of ASCII characters, one byte per character: what BuildNewName makes
+// of the name's code points, without decoding them. A name with any other byte must take
+// the form above.
+std::string BuildNewName(std::string name, const AsciiRules& rules,
+                         std::string* newNameCell = nullptr);
 
 }  // namespace velmora

@@ -97,7 +97,7 @@ bool ReadsAsWindows1252(std::string_view bytes) {
 // Most names are ASCII, which reads the same in every encoding taken here: one byte, one
 // character. No early exit, so that the loop runs over whole vectors.
 template <typename Char>
-bool IsAscii(std::basic_string_view<Char> text) {
+bool AllAscii(std::basic_string_view<Char> text) {
   std::make_unsigned_t<Char> seen = 0;
   for (Char c : text) seen |= static_cast<std::make_unsigned_t<Char>>(c);
   return seen < 0x80;
@@ -126,6 +126,10 @@ bool DecodeUtf8(std::string_view bytes, InvalidUtf8 invalid, Text& out) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view bytes) { return AllAscii(bytes); }
+
+bool IsAscii(std::u32string_view text) { return AllAscii(text); }
 
 Text DecodeFileName(std::string_view bytes) {
   if (IsAscii(bytes)) return FromAscii(bytes);

@@ -8,6 +8,10 @@ namespace velmora {
 // A name as the rename rules see it: one element per Unicode code point.
 using Text = std::u32string;
 
+// Whether every byte or code point is below 0x80, so that text and bytes read alike.
+bool IsAscii(std::string_view bytes);
+bool IsAscii(std::u32string_view text);
+
 // Reads a file name's bytes: valid UTF-8 as UTF-8, anything else as Windows-1251 or, when its
 // words read as Latin ones with accented letters, as Windows-1252; one byte one character
 // (bytes the code page leaves undefined read as U+FFFD).

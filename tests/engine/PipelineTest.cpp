@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +78,14 @@ void PrintTo(const Case& c, std::ostream* os) { *os << "<" << c.name << ">"; }
 
 class Pipeline : public ::testing::TestWithParam<Case> {};
 
+// A name and rules of ASCII characters also take the byte form, which must agree.
 TEST_P(Pipeline, BuildsTheExpectedName) {
-  EXPECT_EQ(ToUtf8(BuildNewName(FromUtf8(GetParam().name), GetParam().rules)), GetParam().expected);
+  const Case& c = GetParam();
+  EXPECT_EQ(ToUtf8(BuildNewName(FromUtf8(c.name), c.rules)), c.expected);
+  const std::optional<AsciiRules> asciiRules = AsciiRules::Of(c.rules);
+  if (asciiRules && IsAscii(c.name)) {
+    EXPECT_EQ(BuildNewName(c.name, *asciiRules), c.expected) << "as bytes";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRuleOff, Pipeline,
@@ -241,12 +248,33 @@ TEST(ReplaceSearch, MatchesSearchingFromTheStartForEveryShortName) {
       rules.useReplace = true;
       rules.replaceWhat = what;
       rules.replaceWith = with;
+      const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
+      ASSERT_TRUE(asciiRules);
       for (const Text& name : AllWords(0, 5)) {
-        ASSERT_EQ(BuildNewName(name, rules), ReplaceFromTheStartEachPass(name, what, with))
+        const Text expected = ReplaceFromTheStartEachPass(name, what, with);
+        ASSERT_EQ(BuildNewName(name, rules), expected)
             << ToUtf8(name) << " " << ToUtf8(what) << " -> " << ToUtf8(with);
+        ASSERT_EQ(BuildNewName(ToUtf8(name), *asciiRules), ToUtf8(expected))
+            << "as bytes: " << ToUtf8(name) << " " << ToUtf8(what) << " -> " << ToUtf8(with);
       }
     }
   }
+}
+
+// Only the texts of the rules in use decide whether the byte form may be taken.
+TEST(AsciiRules, ExistWhenEveryTextInUseIsAscii) {
+  EXPECT_TRUE(AsciiRules::Of({}));
+  EXPECT_TRUE(AsciiRules::Of(Replacing("_", " ", false, Adding("01 ", "!"))));
+  EXPECT_FALSE(AsciiRules::Of(Replacing("_", "я")));
+  EXPECT_FALSE(AsciiRules::Of(Replacing("я", "_")));
+  EXPECT_FALSE(AsciiRules::Of(Adding("я", "")));
+  EXPECT_FALSE(AsciiRules::Of(Adding("", "я")));
+  EXPECT_FALSE(AsciiRules::Of(Deleting("я")));
+  RenamingRules unused = Cased(CaseMode::Title);
+  unused.prefix = U"я";
+  unused.replaceWith = U"я";
+  unused.deleteWhat = U"я";
+  EXPECT_TRUE(AsciiRules::Of(unused));
 }
 
 struct EraseFailure {
@@ -265,16 +293,28 @@ void PrintTo(const EraseFailure& c, std::ostream* os) {
 // the start is erased.
 class InvalidEraseCount : public ::testing::TestWithParam<EraseFailure> {};
 
+template <typename Build>
+std::string ErrorOf(Build build) {
+  try {
+    build();
+  } catch (const EngineError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
 TEST_P(InvalidEraseCount, ThrowsLeavingTheCellAtTheLastErasure) {
   const EraseFailure& c = GetParam();
+  const RenamingRules rules = Erasing(c.fromStart, c.fromEnd);
   Text cell = U"typed.mp3";
-  try {
-    BuildNewName(U"01 song.mp3", Erasing(c.fromStart, c.fromEnd), &cell);
-    FAIL() << "no error";
-  } catch (const EngineError& error) {
-    EXPECT_EQ(std::string(error.what()), c.message);
-  }
+  EXPECT_EQ(ErrorOf([&] { BuildNewName(U"01 song.mp3", rules, &cell); }), c.message);
   EXPECT_EQ(ToUtf8(cell), c.cellAfter);
+
+  const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
+  ASSERT_TRUE(asciiRules);
+  std::string cellAsBytes = "typed.mp3";
+  EXPECT_EQ(ErrorOf([&] { BuildNewName("01 song.mp3", *asciiRules, &cellAsBytes); }), c.message);
+  EXPECT_EQ(cellAsBytes, c.cellAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

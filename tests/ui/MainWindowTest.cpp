@@ -137,7 +137,11 @@ class MainWindowTest : public QObject {
     if (!velmora::kAddressSpaceCanBeLimited) {
       QSKIP("AddressSanitizer reserves too much address space");
     }
-    Mp3Folder folder({"a_b.mp3", "c_d.mp3"});
+    // The field takes 32767 characters: each new name grows to 32 MB over the 1001 passes,
+    // and the eight of them cannot fit into the 64 MB of room.
+    const std::vector<std::string> names = {"a_b.mp3", "c_d.mp3", "e_f.mp3", "g_h.mp3",
+                                            "i_j.mp3", "k_l.mp3", "m_n.mp3", "o_p.mp3"};
+    Mp3Folder folder(names);
     window_->ChooseFolder(folder.qpath());
     window_->edit(SettingsNames::replaceWithEdit).setText(QString(1 << 20, u'_'));
     QCheckBox& useReplace = window_->checkBox(SettingsNames::useReplaceBox);
@@ -147,8 +151,8 @@ class MainWindowTest : public QObject {
       QTest::mouseClick(&useReplace, Qt::LeftButton, {}, QPoint(6, useReplace.height() / 2));
     }
     QCOMPARE(window_->prompts.errors, Texts({"Недостаточно памяти для обработки"}));
-    QCOMPARE(window_->Column(1, 2), Texts({"", ""}));
-    QCOMPARE(folder.Names(), std::vector<std::string>({"a_b.mp3", "c_d.mp3"}));
+    QCOMPARE(window_->Column(1, 8), Texts(8, QString()));
+    QCOMPARE(folder.Names(), names);
   }
 
   void folderChoiceShowsTheBusyCursorWhileItReads() {
