@@ -216,18 +216,35 @@ void CheckCaseAndExtension(const Text& name, const RenamingRules& rules) {
   }
 }
 
-// All the rules together fail exactly when the erase step is on with an invalid count.
+// All the rules together fail exactly when the erase step is on with an invalid count. An
+// ASCII name under ASCII rules gets the same new name, and the same cell when it fails, as
+// bytes as it does as code points.
 void CheckAllRules(const Text& name, const RenamingRules& rules) {
   const bool countsValid = Count(rules.eraseFromStart) && Count(rules.eraseFromEnd);
   bool refused = false;
+  Text cell = U"cell";
+  Text result;
   try {
-    Text cell;
-    BuildNewName(name, rules, &cell);
+    result = BuildNewName(name, rules, &cell);
   } catch (const EngineError&) {
     refused = true;
   }
   Require(refused == (rules.useErase && !countsValid),
           "the pipeline fails other than for an invalid erase count");
+
+  const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
+  if (!asciiRules || !IsAscii(name)) return;
+  std::string cellAsBytes = "cell";
+  std::string resultAsBytes;
+  bool refusedAsBytes = false;
+  try {
+    resultAsBytes = BuildNewName(ToUtf8(name), *asciiRules, &cellAsBytes);
+  } catch (const EngineError&) {
+    refusedAsBytes = true;
+  }
+  Require(
+      refusedAsBytes == refused && resultAsBytes == ToUtf8(result) && cellAsBytes == ToUtf8(cell),
+      "the byte form differs from the code-point form");
 }
 
 }  // namespace
