@@ -88,15 +88,15 @@ class GapBuffer {
     std::copy(with.begin(), with.end(), chars_.begin() + static_cast<std::ptrdiff_t>(backStart_));
   }
 
-  // The text with `times` copies of with[0, headLength) put in front of the `with` that
-  // starts `insertedAt` characters after the cursor and `times` copies of its last
-  // `tailLength` characters put behind it.
-  String ToTextRepeating(std::size_t insertedAt, View<String> with, std::size_t headLength,
-                         std::size_t tailLength, std::size_t times) const {
+  // Writes into `text` the text with `times` copies of with[0, headLength) put in front of
+  // the `with` that starts `insertedAt` characters after the cursor and `times` copies of its
+  // last `tailLength` characters put behind it.
+  void WriteRepeating(std::size_t insertedAt, View<String> with, std::size_t headLength,
+                      std::size_t tailLength, std::size_t times, String& text) const {
     const View<String> after = afterCursor();
     const View<String> head = with.substr(0, headLength);
     const View<String> tail = with.substr(with.size() - tailLength);
-    String text;
+    text.clear();
     text.reserve(frontEnd_ + after.size() + times * (headLength + tailLength));
     text.append(chars_.data(), frontEnd_);
     text.append(after.substr(0, insertedAt));
@@ -104,15 +104,12 @@ class GapBuffer {
     text.append(with);
     AppendRepeated<String>(text, tail, times);
     text.append(after.substr(insertedAt + with.size()));
-    return text;
   }
 
-  String ToText() const {
-    String text;
-    text.reserve(frontEnd_ + afterCursor().size());
-    text.append(chars_.data(), frontEnd_);
+  // Writes the text into `text`, whose storage is reused.
+  void Write(String& text) const {
+    text.assign(chars_.data(), frontEnd_);
     text.append(afterCursor());
-    return text;
   }
 
  private:
@@ -142,9 +139,8 @@ class GapBuffer {
 // at k again: each remaining pass puts with[0, k) in front of the inserted text and what
 // followed the occurrence in `with` behind it. Those passes are then written at once.
 template <typename String>
-String ReplaceOccurrences(const String& name, View<String> what, View<String> with,
-                          bool noRecursion) {
-  if (what.empty()) return name;
+void ReplaceOccurrences(String& name, View<String> what, View<String> with, bool noRecursion) {
+  if (what.empty() || name.find(what) == String::npos) return;
   GapBuffer<String> buffer(name);
   const int passes = noRecursion ? 1 : kMaxReplacePasses;
   const std::size_t lookBackLimit = what.size() - 1;
@@ -159,8 +155,9 @@ String ReplaceOccurrences(const String& name, View<String> what, View<String> wi
                                  offset - lookBack + what.size() <= with.size();
     const std::size_t offsetInWith = insideInsertion ? offset - lookBack : String::npos;
     if (insideInsertion && offsetInWith == previousOffsetInWith) {
-      return buffer.ToTextRepeating(lookBack, with, offsetInWith, tailInWith - offsetInWith,
-                                    static_cast<std::size_t>(passes - pass));
+      buffer.WriteRepeating(lookBack, with, offsetInWith, tailInWith - offsetInWith,
+                            static_cast<std::size_t>(passes - pass), name);
+      return;
     }
     previousOffsetInWith = offsetInWith;
     buffer.Advance(offset);
@@ -169,7 +166,7 @@ String ReplaceOccurrences(const String& name, View<String> what, View<String> wi
     buffer.Retreat(lookBack);
     afterInsertion = true;
   }
-  return buffer.ToText();
+  buffer.Write(name);
 }
 
 template <typename String>
@@ -194,21 +191,21 @@ void EraseCounts(String& name, const RenamingRules& rules, String* newNameCell) 
 
 // Removing each occurrence as soon as its last character is read removes, every time, the
 // first occurrence of the name as it then stands: the kept text before it holds none. So
-// this equals deleting the first occurrence over and over, in one walk over the name.
+// this equals deleting the first occurrence over and over, in one walk over the name. The
+// kept text is never longer than what was read, so it is written over the name itself.
 template <typename String>
-String DeleteOccurrences(const String& name, View<String> what) {
-  if (what.empty()) return name;
-  String kept;
-  kept.reserve(name.size());
-  for (const auto c : name) {
-    kept.push_back(c);
-    if (kept.ends_with(what)) kept.resize(kept.size() - what.size());
+void DeleteOccurrences(String& name, View<String> what) {
+  if (what.empty()) return;
+  std::size_t kept = 0;
+  for (std::size_t read = 0; read < name.size(); ++read) {
+    name[kept++] = name[read];
+    if (kept >= what.size() && View<String>(name).substr(kept - what.size(), what.size()) == what) {
+      kept -= what.size();
+    }
   }
-  return kept;
+  name.resize(kept);
 }
 
-// Raises the character after each delimiter among positions 1 to length - 4, so the three
-// letters of an extension keep their case.
 // An ASCII byte maps to an ASCII byte, so the byte form keeps one byte per character.
 template <typename Char>
 Char Upper(Char c) {
@@ -293,12 +290,11 @@ template <typename String>
 String Build(String name, const RenamingRules& rules, const RuleTexts<String>& texts,
              String* newNameCell) {
   if (rules.useReplace) {
-    name =
-        ReplaceOccurrences<String>(name, texts.replaceWhat, texts.replaceWith, rules.noRecursion);
+    ReplaceOccurrences<String>(name, texts.replaceWhat, texts.replaceWith, rules.noRecursion);
   }
   if (rules.useAddition) AddPrefixAndSuffix<String>(name, texts.prefix, texts.suffix);
   if (rules.useErase) EraseCounts(name, rules, newNameCell);
-  if (rules.useDelete) name = DeleteOccurrences<String>(name, texts.deleteWhat);
+  if (rules.useDelete) DeleteOccurrences<String>(name, texts.deleteWhat);
   ConvertCase(name, rules.caseMode);
   RespellExtension(name, rules.extensionMode);
   return name;

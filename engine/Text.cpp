@@ -170,10 +170,17 @@ Text DecodePath(std::string_view bytes) {
 }
 
 Text FromUtf8(std::string_view utf8) {
-  if (IsAscii(utf8)) return FromAscii(utf8);
   Text text;
-  DecodeUtf8(utf8, InvalidUtf8::kReplace, text);
+  FromUtf8(utf8, text);
   return text;
+}
+
+void FromUtf8(std::string_view utf8, Text& text) {
+  if (AllAscii(utf8)) {
+    text.assign(utf8.begin(), utf8.end());
+    return;
+  }
+  DecodeUtf8(utf8, InvalidUtf8::kReplace, text);
 }
 
 std::string ToUtf8(std::u32string_view text) {

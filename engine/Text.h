@@ -28,6 +28,9 @@ Text DecodePath(std::string_view bytes);
 // Reads UTF-8 text; an invalid sequence reads as U+FFFD.
 Text FromUtf8(std::string_view utf8);
 
+// The same into `text`, replacing what it held; its storage is reused.
+void FromUtf8(std::string_view utf8, Text& text);
+
 std::string ToUtf8(std::u32string_view text);
 
 // The same into `utf8`, replacing what it held; its storage is reused.
