@@ -14,12 +14,4 @@ char32_t ToLower(char32_t c) {
   return platform::SimpleLowerCase(c);
 }
 
-void UpperCaseInPlace(Text& text) {
-  for (char32_t& c : text) c = ToUpper(c);
-}
-
-void LowerCaseInPlace(Text& text) {
-  for (char32_t& c : text) c = ToLower(c);
-}
-
 }  // namespace velmora

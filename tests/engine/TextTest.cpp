@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -293,10 +294,18 @@ TEST(Utf8, WritesAnInvalidCodePointAsTheReplacementCharacter) {
 
 TEST(CaseMapping, MapsCyrillicAndLatinOneToOne) {
   Text text = U"Ёж ß straße ǅ";
-  UpperCaseInPlace(text);
+  std::transform(text.begin(), text.end(), text.begin(), ToUpper);
   EXPECT_EQ(text, U"ЁЖ ß STRAßE Ǆ");
-  LowerCaseInPlace(text);
+  std::transform(text.begin(), text.end(), text.begin(), ToLower);
   EXPECT_EQ(text, U"ёж ß straße ǆ");
+}
+
+// The byte form of the rename steps relies on it.
+TEST(CaseMapping, KeepsAsciiWithinAscii) {
+  for (char32_t c = 0; c < 0x80; ++c) {
+    EXPECT_LT(ToUpper(c), 0x80U) << static_cast<unsigned>(c);
+    EXPECT_LT(ToLower(c), 0x80U) << static_cast<unsigned>(c);
+  }
 }
 
 TEST(ErrorBoxText, AddsAFullStopAfterACharacterAboveTheDot) {
