@@ -12,17 +12,20 @@ namespace {
 // The listing goes out in pieces of about this size, through one buffer.
 constexpr std::size_t kOutputChunk = 64 * 1024;
 
-bool NeedsEscape(char byte) { return byte == '\\' || byte == '\t' || byte == '\n' || byte == '\r'; }
-
-// No early exit, so that the loop runs over whole vectors: names are long after some rules.
-bool AnyNeedsEscape(std::string_view bytes) {
+// Whether a field may hold a byte to escape: a backslash or a control character, of which
+// only tab, line feed and carriage return are escaped. No early exit, so that the loop runs
+// over whole vectors: names are long after some rules.
+bool MayNeedEscape(std::string_view bytes) {
   unsigned char seen = 0;
-  for (const char byte : bytes) seen |= static_cast<unsigned char>(NeedsEscape(byte));
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    seen |= static_cast<unsigned char>((byte < 0x20) | (byte == '\\'));
+  }
   return seen != 0;
 }
 
 void AppendField(std::string& out, std::string_view bytes) {
-  if (!AnyNeedsEscape(bytes)) {
+  if (!MayNeedEscape(bytes)) {
     out += bytes;
     return;
   }

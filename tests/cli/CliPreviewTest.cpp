@@ -75,13 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Windows takes no such character in a name.
 #ifndef _WIN32
 // A backslash, tab, line feed or carriage return in a name is printed as its escape, so that
-// each file stays one line of tab-separated fields.
+// each file stays one line of tab-separated fields; any other control character as it is.
 INSTANTIATE_TEST_SUITE_P(
     Escapes, CliOptionRules,
     Values(OptionCase{{}, "a\tb.mp3", "a\\tb.mp3\ta\\tb.mp3\n"},
            OptionCase{
                {"--replace", "\n", " "}, "two\nlines.mp3", "two\\nlines.mp3\ttwo lines.mp3\n"},
            OptionCase{{}, "cr\r.mp3", "cr\\r.mp3\tcr\\r.mp3\n"},
+           OptionCase{{}, "bell\a\x1f.mp3", "bell\a\x1f.mp3\tbell\a\x1f.mp3\n"},
            OptionCase{{}, "back\\slash.mp3", "back\\\\slash.mp3\tback\\\\slash.mp3\n"},
            OptionCase{{"--replace", "_", "\t"}, "a_b.mp3", "a_b.mp3\ta\\tb.mp3\n"},
            OptionCase{{"--case", "upper", "--ext", "mp3"},
