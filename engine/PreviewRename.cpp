@@ -22,13 +22,13 @@ bool ChangesNoName(const RenamingRules& rules) {
 void Decode(const std::string& utf8, Text& into) { FromUtf8(utf8, into); }
 void Decode(const std::string& utf8, std::string& into) { into.assign(utf8); }
 
-// The cell of a name: its bytes themselves, or its code points written into a new cell of
-// just their length, the code points' storage staying for the next row.
+// A new cell of just the name's length: the steps leave room behind them (a delete after a
+// long replace), which the cell must not keep. The name's own storage stays for the next row.
 std::string Encoded(const Text& text) { return ToUtf8(text); }
-std::string Encoded(std::string& bytes) { return std::move(bytes); }
+std::string Encoded(const std::string& bytes) { return bytes; }
 
-// `previous` is what the row's new-name cell held before the run. `name` is where the rows'
-// names are built, one after the other: code points built in storage of their own that is
+// `previous` is what the row's new-name cell held before the run. `name` is the room the
+// rows' names are built in, one after the other: a name built in storage of its own that is
 // freed at once would leave holes among the cells kept.
 template <typename String, typename Rules>
 void WriteBuiltName(FileTable& table, int row, const Rules& rules, bool erases,

@@ -5,6 +5,7 @@
 
 #include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/EngineError.h"
@@ -101,6 +102,40 @@ TEST_F(PreviewRenameTest, WithoutListEntriesOnlyReportsAndConvertsNoCount) {
   Preview();
   EXPECT_EQ(NewName(1), "typed.mp3");
   EXPECT_THAT(reporter_.statuses, ElementsAre(kStarted, kFinished));
+}
+
+// A name that grew and shrank again on the way, as after a long replace and a delete, keeps
+// no room in its cell: with thousands of rows that room would run into gigabytes.
+TEST_F(PreviewRenameTest, EachNewNameCellHoldsAboutItsLengthOnly) {
+  List({"a_b.mp3", "я_b.mp3"});
+  rules_.useReplace = true;
+  rules_.replaceWith = Text(4096, U'_');
+  rules_.useDelete = true;
+  rules_.deleteWhat = U"_";
+  Preview();
+  EXPECT_EQ(NewName(1), "ab.mp3");
+  EXPECT_EQ(NewName(2), "яb.mp3");
+  for (int row = 1; row <= 2; ++row) {
+    const std::string& cell = table_.cell(kNewNameColumn, row);
+    EXPECT_LT(cell.capacity(), 2 * cell.size() + 32) << row;
+  }
+}
+
+// Names beyond ASCII, which the rules see as code points, stop alike: the failing end count
+// leaves row 1 as the start erasure made it, the failing start count as it was.
+TEST_F(PreviewRenameTest, AnInvalidCountStopsInRowOneAlsoForCyrillicNames) {
+  List({"01 первый.mp3", "02 второй.mp3"});
+  rules_.useErase = true;
+  for (const auto& [fromStart, fromEnd, firstRowAfter] :
+       {std::tuple("3", "x", "первый.mp3"), std::tuple("abc", "0", "old1.mp3")}) {
+    SetNewName(1, "old1.mp3");
+    SetNewName(2, "");
+    rules_.eraseFromStart = FromUtf8(fromStart);
+    rules_.eraseFromEnd = FromUtf8(fromEnd);
+    EXPECT_THROW(Preview(), EngineError);
+    EXPECT_EQ(NewName(1), firstRowAfter) << fromStart << " " << fromEnd;
+    EXPECT_EQ(NewName(2), "");
+  }
 }
 
 struct EraseFailure {
