@@ -20,6 +20,7 @@ Text BuildNewName(Text name, const RenamingRules& rules, Text* newNameCell = nul
 class AsciiRules {
  public:
   static std::optional<AsciiRules> Of(const RenamingRules& rules);
+  static std::optional<AsciiRules> Of(const RenamingRules&& rules) = delete;
 
  private:
   explicit AsciiRules(const RenamingRules& rules) : rules_(rules) {}

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineError.h"
@@ -263,18 +264,23 @@ TEST(ReplaceSearch, MatchesSearchingFromTheStartForEveryShortName) {
 
 // Only the texts of the rules in use decide whether the byte form may be taken.
 TEST(AsciiRules, ExistWhenEveryTextInUseIsAscii) {
-  EXPECT_TRUE(AsciiRules::Of({}));
-  EXPECT_TRUE(AsciiRules::Of(Replacing("_", " ", false, Adding("01 ", "!"))));
-  EXPECT_FALSE(AsciiRules::Of(Replacing("_", "я")));
-  EXPECT_FALSE(AsciiRules::Of(Replacing("я", "_")));
-  EXPECT_FALSE(AsciiRules::Of(Adding("я", "")));
-  EXPECT_FALSE(AsciiRules::Of(Adding("", "я")));
-  EXPECT_FALSE(AsciiRules::Of(Deleting("я")));
   RenamingRules unused = Cased(CaseMode::Title);
   unused.prefix = U"я";
   unused.replaceWith = U"я";
   unused.deleteWhat = U"я";
-  EXPECT_TRUE(AsciiRules::Of(unused));
+  const std::vector<std::pair<RenamingRules, bool>> cases = {
+      {{}, true},
+      {Replacing("_", " ", false, Adding("01 ", "!")), true},
+      {Replacing("_", "я"), false},
+      {Replacing("я", "_"), false},
+      {Adding("я", ""), false},
+      {Adding("", "я"), false},
+      {Deleting("я"), false},
+      {unused, true},
+  };
+  for (const auto& [rules, ascii] : cases) {
+    EXPECT_EQ(AsciiRules::Of(rules).has_value(), ascii) << ToUtf8(rules.replaceWith);
+  }
 }
 
 struct EraseFailure {
