@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Text.h"
-
 namespace velmora {
 
 // Unicode simple case mapping: one code point to one, so a name keeps its length.

@@ -197,7 +197,7 @@ void ToUtf8(std::u32string_view text, std::string& utf8) {
                    [](char32_t c) { return static_cast<char>(c); });
     return;
   }
-  // The exact length, so that a long name holds no room it never fills.
+  // The exact length, so that a string made for the result holds no room it never fills.
   std::size_t length = 0;
   for (char32_t c : text) length += utf8::EncodedLength(c);
   utf8.reserve(length);
