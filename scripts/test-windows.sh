@@ -29,10 +29,11 @@ mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 wine wineboot -i </dev/null >/dev/null 2>&1
 
-# Now and then, with many tests starting at once, Wine ends a test's process before the test
-# runs: it fails in a hundredth of a second and prints nothing (measured: 3 of about 12000
-# test processes over 23 runs). So a failing test is run up to three times. The tests built
-# for Windows hold no race or timing: one that fails for a reason of its own fails on every
-# try. The Linux runs take no second try. The slowest test takes about 40 s under Wine.
+# Now and then, with many processes starting at once, Wine fails to start one: a test ends in a
+# hundredth of a second and prints nothing, or a command-line test reports that it cannot
+# start velmora-cli.exe (measured: 4 in 24 runs of about 530 tests each, each time another
+# test). So a failing test is run up to three times. The tests built for Windows hold no race
+# or timing: one that fails for a reason of its own fails on every try. The Linux runs take
+# no second try. The slowest test takes about 40 s under Wine.
 cd "$build_dir"
 ctest --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:3
