@@ -101,6 +101,16 @@ long DropFromPageCache(const std::string& path) {
   return resident;
 }
 
+// F2 to the first frame the server has played, then 300 ms of play.
+double PlayToFirstFrameMs(Mpg123Device& device, Player& player) {
+  const auto start = Clock::now();
+  player.controller.Play();
+  while (device.position() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  const double ms = MsBetween(start, Clock::now());
+  RunFor(std::chrono::milliseconds(300));
+  return ms;
+}
+
 void MeasureColdFirstFrame(Mpg123Device& device, Player& player) {
   constexpr int kRuns = 5;
   std::vector<double> firstFrame;
@@ -108,11 +118,7 @@ void MeasureColdFirstFrame(Mpg123Device& device, Player& player) {
   for (int run = 0; run < kRuns; ++run) {
     device.Close();
     residentPages = std::max(residentPages, DropFromPageCache(player.table.pathSlot(0)));
-    const auto start = Clock::now();
-    player.controller.Play();
-    while (device.position() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    firstFrame.push_back(MsBetween(start, Clock::now()));
-    RunFor(std::chrono::milliseconds(300));
+    firstFrame.push_back(PlayToFirstFrameMs(device, player));
   }
   std::sort(firstFrame.begin(), firstFrame.end());
   std::printf(
@@ -124,13 +130,7 @@ void MeasureColdFirstFrame(Mpg123Device& device, Player& player) {
 void MeasureFirstFrame(Mpg123Device& device, Player& player) {
   constexpr int kRuns = 20;
   std::vector<double> firstFrame;
-  for (int run = 0; run < kRuns; ++run) {
-    const auto start = Clock::now();
-    player.controller.Play();
-    while (device.position() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    firstFrame.push_back(MsBetween(start, Clock::now()));
-    RunFor(std::chrono::milliseconds(300));
-  }
+  for (int run = 0; run < kRuns; ++run) firstFrame.push_back(PlayToFirstFrameMs(device, player));
   std::sort(firstFrame.begin(), firstFrame.end());
   std::printf(
       "F2 to first audio frame at the server (%d runs): min %.1f ms, median %.1f ms, max %.1f ms\n",
