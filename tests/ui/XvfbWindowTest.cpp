@@ -196,6 +196,22 @@ void SaveScreenshot(QWidget& window, const QString& name) {
   std::printf("screenshot: %s\n", qPrintable(path));
 }
 
+// The program's windows as start-up makes them, with the real player and prompts, the main
+// window shown.
+struct RealWindows {
+  RealWindows() : form1(table, device, prompts), form2(&form1), form3(table, &form1) {
+    form1.AttachDialogs(form2, form3);
+    form1.show();
+  }
+
+  velmora::FileTable table;
+  velmora::Mpg123Device device;
+  velmora::DesktopPrompts prompts;
+  velmora::TForm1 form1;
+  velmora::TForm2 form2;
+  velmora::TForm3 form3;
+};
+
 }  // namespace
 
 class XvfbWindowTest : public QObject {
@@ -203,14 +219,8 @@ class XvfbWindowTest : public QObject {
 
  private slots:
   void realWindowShowsItsMenuGridAndCaption() {
-    velmora::FileTable table;
-    velmora::Mpg123Device device;
-    velmora::DesktopPrompts prompts;
-    velmora::TForm1 form1(table, device, prompts);
-    velmora::TForm2 form2(&form1);
-    velmora::TForm3 form3(table, &form1);
-    form1.AttachDialogs(form2, form3);
-    form1.show();
+    RealWindows windows;
+    velmora::TForm1& form1 = windows.form1;
     QVERIFY(QTest::qWaitForWindowExposed(&form1));
     form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form1));
@@ -257,7 +267,7 @@ class XvfbWindowTest : public QObject {
     form1.OpenPath(folder.path());
     pages->setCurrentIndex(0);
     form1.findChild<QCheckBox*>(velmora::RenameSettingsNames::useReplaceBox)->click();
-    table.setCurrentRow(2);
+    windows.table.setCurrentRow(2);
     SaveScreenshot(form1, "preview-conflicts.png");
     // The same in a dark style.
     QApplication::setStyle("Fusion");
@@ -275,16 +285,10 @@ class XvfbWindowTest : public QObject {
   }
   void dialogsOpenCentredOnTheMainWindow() {
     QFETCH(QString, dialog);
-    velmora::FileTable table;
-    velmora::Mpg123Device device;
-    velmora::DesktopPrompts prompts;
-    velmora::TForm1 form1(table, device, prompts);
-    velmora::TForm2 form2(&form1);
-    velmora::TForm3 form3(table, &form1);
-    form1.AttachDialogs(form2, form3);
-    form1.show();
+    RealWindows windows;
+    velmora::TForm1& form1 = windows.form1;
     QVERIFY(QTest::qWaitForWindowActive(&form1));
-    QDialog& shown = dialog == "About" ? static_cast<QDialog&>(form2) : form3;
+    QDialog& shown = dialog == "About" ? static_cast<QDialog&>(windows.form2) : windows.form3;
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
 
