@@ -29,6 +29,7 @@
 #ifndef _WIN32
 #include "tests/support/ChildProcess.h"
 #endif
+#include "tests/engine/ScanningTest.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -43,28 +44,7 @@ using ::testing::Values;
 const std::string kReading = "Читаю директорию... Пожалуйста подождите.";
 const std::string kFailure = "Произошла ошибка при поиске файлов для обработки";
 
-class SearchTest : public ::testing::Test {
- protected:
-  // The folder choice's sequence: Clear, an emptied path list, Search.
-  void Scan() {
-    Clear(table_, reporter_);
-    table_.clearPathList();
-    reporter_ = RecordingReporter();
-    Search(table_, reporter_);
-  }
-
-  std::vector<std::string> SourceNames() const {
-    std::vector<std::string> names;
-    for (int row = 1; row <= table_.pathListCount(); ++row) {
-      names.push_back(table_.cell(kSourceColumn, row));
-    }
-    return names;
-  }
-
-  CurrentScratchFolder folder_;
-  FileTable table_;
-  RecordingReporter reporter_;
-};
+class SearchTest : public ScanningTest {};
 
 enum class EntryKind {
   kRegular,

@@ -13,13 +13,12 @@
 #include <vector>
 
 #include "engine/Apply.h"
-#include "engine/Clear.h"
 #include "engine/FileTable.h"
 #include "engine/Rescan.h"
-#include "engine/Search.h"
 #include "engine/Text.h"
 #include "platform/ErrorText.h"
 #include "platform/RenameNoReplace.h"
+#include "tests/engine/ScanningTest.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/WindowsProcess.h"
@@ -78,23 +77,8 @@ std::vector<std::wstring> WideNames(const std::wstring& folder) {
   return names;
 }
 
-class WindowsFilesTest : public ::testing::Test {
+class WindowsFilesTest : public ScanningTest {
  protected:
-  void Scan() {
-    Clear(table_, reporter_);
-    table_.clearPathList();
-    reporter_ = RecordingReporter();
-    Search(table_, reporter_);
-  }
-
-  std::vector<std::string> SourceNames() const {
-    std::vector<std::string> names;
-    for (int row = 1; row <= table_.pathListCount(); ++row) {
-      names.push_back(table_.cell(kSourceColumn, row));
-    }
-    return names;
-  }
-
   // Gives the listed rows their new names, then renames as the front ends do.
   void Apply(const std::vector<std::string>& newNames) {
     for (std::size_t i = 0; i < newNames.size(); ++i) {
@@ -106,9 +90,6 @@ class WindowsFilesTest : public ::testing::Test {
 
   std::wstring folder() const { return Wide(folder_.path()); }
 
-  CurrentScratchFolder folder_;
-  FileTable table_;
-  RecordingReporter reporter_;
   ApplyReport report_;
 };
 

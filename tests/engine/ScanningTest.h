@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/FileTable.h"
+#include "engine/Rescan.h"
+#include "engine/Search.h"
+#include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace velmora {
+
+// A scratch folder made current, and the table a folder choice lists it into.
+class ScanningTest : public ::testing::Test {
+ protected:
+  // The folder choice's sequence: the table emptied, then Search, whose texts alone are
+  // recorded.
+  void Scan() {
+    EmptyTable(table_, reporter_);
+    reporter_ = RecordingReporter();
+    Search(table_, reporter_);
+  }
+
+  std::vector<std::string> SourceNames() const {
+    std::vector<std::string> names;
+    for (int row = 1; row <= table_.pathListCount(); ++row) {
+      names.push_back(table_.cell(kSourceColumn, row));
+    }
+    return names;
+  }
+
+  CurrentScratchFolder folder_;
+  FileTable table_;
+  RecordingReporter reporter_;
+};
+
+}  // namespace velmora
