@@ -117,7 +117,8 @@ void MeasureColdFirstFrame(Mpg123Device& device, Player& player) {
   long residentPages = 0;
   for (int run = 0; run < kRuns; ++run) {
     device.Close();
-    residentPages = std::max(residentPages, DropFromPageCache(player.table.pathSlot(0)));
+    residentPages =
+        std::max(residentPages, DropFromPageCache(std::string(player.table.pathSlot(0))));
     firstFrame.push_back(PlayToFirstFrameMs(device, player));
   }
   std::sort(firstFrame.begin(), firstFrame.end());
@@ -137,7 +138,7 @@ void MeasureFirstFrame(Mpg123Device& device, Player& player) {
       kRuns, firstFrame.front(), firstFrame[kRuns / 2], firstFrame.back());
   const auto openStart = Clock::now();
   device.Close();
-  device.Open(player.table.pathSlot(0));
+  device.Open(std::string(player.table.pathSlot(0)));
   std::printf("  of which close and open (scan of the whole file): %.1f ms\n",
               MsBetween(openStart, Clock::now()));
 }

@@ -22,12 +22,12 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
     // The row after the list is walked too; it is normally empty.
     for (; slot <= table.pathListCount(); ++slot) {
       const int row = slot + 1;
-      const std::string& newName = table.cell(kNewNameColumn, row);
+      const std::string_view newName = table.cell(kNewNameColumn, row);
       if (newName.empty()) continue;
       platform::RenameResult result = renamer.Rename(table.pathSlot(slot), newName);
       table.setCell(kOutcomeColumn, row, result.renamed ? "1" : "+");
       if (!result.strandedPath.empty()) {
-        report.stranded.push_back({table.pathSlot(slot), result.strandedPath});
+        report.stranded.push_back({std::string(table.pathSlot(slot)), result.strandedPath});
       }
       renamed.push_back({row, std::move(result)});
     }

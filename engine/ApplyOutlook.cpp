@@ -57,16 +57,16 @@ class Walk {
 
   RowOutlook Row(int slot) {
     const int row = slot + 1;
-    const std::string& newName = table_.cell(kNewNameColumn, row);
+    const std::string_view newName = table_.cell(kNewNameColumn, row);
     if (newName.empty()) return {};
-    const std::string& source = table_.pathSlot(slot);
+    const std::string_view source = table_.pathSlot(slot);
     const bool inFolder = source.size() > prefix_.size() && source.starts_with(prefix_) &&
-                          source.find('/', prefix_.size()) == std::string::npos;
+                          source.find('/', prefix_.size()) == std::string_view::npos;
     if (!inFolder) return Of(Outlook::kSourceMissing);
-    if (newName.find('\0') != std::string::npos) return Of(Outlook::kInvalidName);
+    if (newName.find('\0') != std::string_view::npos) return Of(Outlook::kInvalidName);
     // As the folder prefix and the name read together: leading separators lead nowhere else.
     const std::string_view target =
-        std::string_view(newName).substr(std::min(newName.find_first_not_of('/'), newName.size()));
+        newName.substr(std::min(newName.find_first_not_of('/'), newName.size()));
     if (AnyNameTooLong(target) || target.size() > kLongestPath) return Of(Outlook::kNameTooLong);
     const std::string_view::size_type separator = target.rfind('/');
     const std::string_view base =
@@ -115,8 +115,8 @@ class Walk {
   }
 
  private:
-  std::string_view NameInFolder(const std::string& path) const {
-    return std::string_view(path).substr(std::min(prefix_.size(), path.size()));
+  std::string_view NameInFolder(std::string_view path) const {
+    return path.substr(std::min(prefix_.size(), path.size()));
   }
 
   // A name of the scanned folder as the folder compares names. The names themselves stay in

@@ -5,11 +5,6 @@
 #include "engine/EngineError.h"
 
 namespace velmora {
-namespace {
-const std::string kEmptyText;
-const std::string kEmptyPath;
-}  // namespace
-
 // Room for every slot, row and entry a scan can fill, so that a scan allocates only the
 // texts. The slots are made as they are written: making all 10001 up front wrote 320 KB,
 // 80 fresh pages, at every start, however few files the folder held.
@@ -65,21 +60,30 @@ void FileTable::CellChanged(int column, int row) {
   }
 }
 
-bool FileTable::AddListedFile(std::string_view path, std::string name) {
+bool FileTable::AddListedFile(std::string_view path, std::string_view name) {
   const int slot = fileCount_;
   setPathSlot(slot, path);
   fileCount_ = slot + 1;
   if (fileCount_ > kMaxListedFiles) return false;
   const int row = fileCount_;
   setRowCount(row + 1);
-  setCell(kSourceColumn, row, std::move(name));
-  appendPathListEntry(std::string(path));
+  const TextStore::Ref& stored = pathSlots_[static_cast<std::size_t>(slot)];
+  if (!name.empty() && path.ends_with(name)) {
+    TextStore::Ref* cell = CellToWrite(kSourceColumn, row, false);
+    TextStore::Ref shared = store_.Share(stored, path.size() - name.size());
+    store_.Release(*cell);
+    *cell = shared;
+    CellChanged(kSourceColumn, row);
+  } else {
+    setCell(kSourceColumn, row, name);
+  }
+  AppendPathListEntry(store_.Share(stored));
   return true;
 }
 
-const std::string& FileTable::pathSlot(int k) const {
-  return static_cast<std::size_t>(k) < pathSlots_.size() ? pathSlots_[static_cast<std::size_t>(k)]
-                                                         : kEmptyPath;
+std::string_view FileTable::pathSlot(int k) const {
+  const auto slot = static_cast<std::size_t>(k);
+  return slot < pathSlots_.size() ? pathSlots_[slot].view() : std::string_view();
 }
 
 void FileTable::setPathSlot(int k, std::string_view path) {
@@ -88,38 +92,59 @@ void FileTable::setPathSlot(int k, std::string_view path) {
     if (path.empty()) return;
     pathSlots_.resize(slot + 1);
   }
-  pathSlots_[slot].assign(path);
+  TextStore::Ref kept = store_.Keep(path);
+  store_.Release(pathSlots_[slot]);
+  pathSlots_[slot] = kept;
 }
 
-const std::string& FileTable::cell(int column, int row) const {
-  if (row < 0 || row >= writtenRowCount()) return kEmptyText;
-  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+std::string_view FileTable::cell(int column, int row) const {
+  if (row < 0 || row >= writtenRowCount()) return {};
+  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].view();
 }
 
-void FileTable::setCell(int column, int row, std::string text) {
+TextStore::Ref* FileTable::CellToWrite(int column, int row, bool empty) {
   // No row lies above the header: such a write goes nowhere, as such a read finds nothing.
-  if (row < 0) return;
+  if (row < 0) return nullptr;
   if (row >= writtenRowCount()) {
-    if (text.empty()) return;
+    if (empty) return nullptr;
     rows_.resize(static_cast<std::size_t>(row) + 1);
   }
-  // An emptied cell keeps its storage, so that Clear frees nothing; a text takes its own.
-  std::string& target = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  if (text.empty()) {
-    target.clear();
-  } else {
-    target.swap(text);
-  }
+  return &rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void FileTable::setCell(int column, int row, std::string_view text) {
+  TextStore::Ref* cell = CellToWrite(column, row, text.empty());
+  if (cell == nullptr) return;
+  // Kept before the old text goes: `text` may be that text.
+  TextStore::Ref kept = store_.Keep(text);
+  store_.Release(*cell);
+  *cell = kept;
   CellChanged(column, row);
 }
 
-std::string FileTable::TakeCell(int column, int row) {
-  if (row < 0 || row >= writtenRowCount()) return {};
-  std::string taken =
-      std::move(rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+void FileTable::setCell(int column, int row, HeldText text) {
+  TextStore::Ref* cell = CellToWrite(column, row, text.ref_.empty());
+  if (cell == nullptr) return;
+  store_.Release(*cell);
+  *cell = text.ref_;
+  text.ref_ = TextStore::Ref{};
+  CellChanged(column, row);
+}
+
+FileTable::HeldText FileTable::TakeCell(int column, int row) {
+  TextStore::Ref* cell = CellToWrite(column, row, true);
+  if (cell == nullptr) return {store_, TextStore::Ref{}};
+  HeldText taken(store_, *cell);
+  *cell = TextStore::Ref{};
   CellChanged(column, row);
   return taken;
 }
+
+FileTable::HeldText::HeldText(HeldText&& other) noexcept : store_(other.store_), ref_(other.ref_) {
+  other.ref_ = TextStore::Ref{};
+}
+
+FileTable::HeldText::~HeldText() { store_->Release(ref_); }
 
 void FileTable::setRowCount(int count) {
   const int previous = rowCount_;
@@ -140,14 +165,19 @@ void FileTable::setCurrentRow(int row) {
   Tell([row](FileTableObserver& observer) { observer.CurrentRowMoved(row); });
 }
 
-void FileTable::appendPathListEntry(std::string path) {
+void FileTable::appendPathListEntry(std::string_view path) {
+  AppendPathListEntry(store_.Keep(path));
+}
+
+void FileTable::AppendPathListEntry(TextStore::Ref path) {
   const int entry = pathListCount();
   if (entry >= kMaxListedFiles) {
+    store_.Release(path);
     throw EngineError("The path list holds " + std::to_string(kMaxListedFiles) +
                       " entries and takes no more");
   }
   Tell([entry](FileTableObserver& observer) { observer.EntriesAboutToBeInserted(entry, entry); });
-  pathList_.push_back(std::move(path));
+  pathList_.push_back(path);
   Tell([](FileTableObserver& observer) { observer.EntriesInserted(); });
 }
 
@@ -155,6 +185,7 @@ void FileTable::clearPathList() {
   const int last = pathListCount() - 1;
   if (last >= 0) {
     Tell([last](FileTableObserver& observer) { observer.EntriesAboutToBeRemoved(0, last); });
+    for (TextStore::Ref& entry : pathList_) store_.Release(entry);
     pathList_.clear();
     Tell([](FileTableObserver& observer) { observer.EntriesRemoved(); });
   }

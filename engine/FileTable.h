@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/FileTableObserver.h"
+#include "engine/TextStore.h"
 #include "platform/FileSystemQueries.h"
 
 namespace velmora {
@@ -23,9 +24,11 @@ enum Column : int { kSourceColumn = 0, kNewNameColumn = 1, kOutcomeColumn = 2 };
 // The one model of the program: the listed files, their planned names and full paths.
 // Paths (slots, path list, folder prefix) keep the bytes of the names on disk; cells hold
 // decoded text as UTF-8, which takes a quarter of the room of code points for the names of
-// the Latin script and what the toolkit reads straight away. The operations (Clear, Search,
-// PreviewRename, RenameListedRows) keep the parts in step. Every change is told to the observers
-// (FileTableObserver).
+// the Latin script and what the toolkit reads straight away. The texts live in one TextStore:
+// a scan or a preview of thousands of names allocates a few blocks, not a string per name.
+// A text read from the table stays valid until that slot, entry or cell is written again.
+// The operations (Clear, Search, PreviewRename, RenameListedRows) keep the parts in step.
+// Every change is told to the observers (FileTableObserver).
 class FileTable {
  public:
   FileTable();
@@ -66,12 +69,12 @@ class FileTable {
   // Within the limit of listed files it also takes the next row (its name in column 0, the
   // row count grown to show it) and a path-list entry; the file beyond the limit keeps only
   // its slot, and false is returned. Throws EngineError when the path list is full, as after
-  // a Clear that left the list alone.
-  bool AddListedFile(std::string_view path, std::string name);
+  // a Clear that left the list alone. The slot, the entry and a name that ends the path
+  // share one copy of it.
+  bool AddListedFile(std::string_view path, std::string_view name);
 
   // Slots 0 to kPathSlotCount - 1; one never written reads as empty.
-  const std::string& pathSlot(int k) const;
-  // Assigning keeps the slot's storage for the next scan to reuse.
+  std::string_view pathSlot(int k) const;
   void setPathSlot(int k, std::string_view path);
 
   int fileCount() const { return fileCount_; }
@@ -97,12 +100,33 @@ class FileTable {
     folderIgnoresCase_ = ignoresCase;
   }
 
+  // A text taken out of a cell: it keeps its storage until it is put back or dropped.
+  class HeldText {
+   public:
+    HeldText(HeldText&& other) noexcept;
+    HeldText& operator=(HeldText&&) = delete;
+    ~HeldText();
+    std::string_view view() const { return ref_.view(); }
+
+   private:
+    friend class FileTable;
+    HeldText(TextStore& store, TextStore::Ref ref) : store_(&store), ref_(ref) {}
+
+    TextStore* store_;
+    TextStore::Ref ref_;
+  };
+
   // Any row may be read or written, also one at or beyond the row count; a cell never
   // written reads as empty.
-  const std::string& cell(int column, int row) const;
-  void setCell(int column, int row, std::string text);
-  // Moves the cell's text out, leaving the cell empty.
-  std::string TakeCell(int column, int row);
+  std::string_view cell(int column, int row) const;
+  void setCell(int column, int row, std::string_view text);
+  // Puts a taken text into the cell without copying it.
+  void setCell(int column, int row, HeldText text);
+  // Takes the cell's text out, leaving the cell empty.
+  HeldText TakeCell(int column, int row);
+  // The bytes the table's texts take, for measurements.
+  std::size_t heldTextBytes() const { return store_.heldBytes(); }
+
   // The highest row any cell was ever written in, plus one.
   int writtenRowCount() const { return static_cast<int>(rows_.size()); }
 
@@ -119,9 +143,11 @@ class FileTable {
   void setCurrentRow(int row);
 
   int pathListCount() const { return static_cast<int>(pathList_.size()); }
-  const std::string& pathListEntry(int k) const { return pathList_[k]; }
+  std::string_view pathListEntry(int k) const {
+    return pathList_[static_cast<std::size_t>(k)].view();
+  }
   // Throws EngineError once the list holds kMaxListedFiles entries.
-  void appendPathListEntry(std::string path);
+  void appendPathListEntry(std::string_view path);
   // Removes every entry; the selection becomes -1.
   void clearPathList();
   // -1 for none.
@@ -141,16 +167,22 @@ class FileTable {
     for (FileTableObserver* observer : observers_) call(*observer);
   }
   void CellChanged(int column, int row);
+  // Room for the cells of the row, or nullptr for a row above the header or an empty text
+  // for a row never written, which needs none.
+  TextStore::Ref* CellToWrite(int column, int row, bool empty);
+  void AppendPathListEntry(TextStore::Ref path);
 
-  std::vector<std::string> pathSlots_;
+  // Declared first, so that it outlives every reference into it.
+  TextStore store_;
+  std::vector<TextStore::Ref> pathSlots_;
   int fileCount_ = 0;
   std::string folderPrefix_;
   std::vector<FolderEntry> otherEntries_;
   bool folderIgnoresCase_ = false;
-  std::vector<std::array<std::string, kColumnCount>> rows_;
+  std::vector<std::array<TextStore::Ref, kColumnCount>> rows_;
   int rowCount_ = kInitialRowCount;
   int currentRow_ = 1;
-  std::vector<std::string> pathList_;
+  std::vector<TextStore::Ref> pathList_;
   int pathListSelection_ = -1;
   std::vector<FileTableObserver*> observers_;
   int resetDepth_ = 0;

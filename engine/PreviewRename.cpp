@@ -19,24 +19,28 @@ bool ChangesNoName(const RenamingRules& rules) {
 
 // A name as the rules work on it: its bytes when it and the rules' texts are ASCII, else
 // its code points. It is decoded into `into`, whose storage is reused.
-void Decode(const std::string& utf8, Text& into) { FromUtf8(utf8, into); }
-void Decode(const std::string& utf8, std::string& into) { into.assign(utf8); }
+void Decode(std::string_view utf8, Text& into) { FromUtf8(utf8, into); }
+void Decode(std::string_view utf8, std::string& into) { into.assign(utf8); }
 
-// A new cell of just the name's length: the steps leave room behind them (a delete after a
-// long replace), which the cell must not keep. The name's own storage stays for the next row.
-std::string Encoded(const Text& text) { return ToUtf8(text); }
-std::string Encoded(const std::string& bytes) { return bytes; }
+// The table keeps a copy of just the name's bytes; the name's own storage stays for the next
+// row.
+void WriteCell(FileTable& table, int row, const Text& text) {
+  table.setCell(kNewNameColumn, row, ToUtf8(text));
+}
+void WriteCell(FileTable& table, int row, const std::string& bytes) {
+  table.setCell(kNewNameColumn, row, bytes);
+}
 
 // `previous` is what the row's new-name cell held before the run. `name` is the room the
 // rows' names are built in, one after the other: a name built in storage of its own that is
 // freed at once would leave holes among the cells kept.
 template <typename String, typename Rules>
 void WriteBuiltName(FileTable& table, int row, const Rules& rules, bool erases,
-                    const std::string& previous, String& name) {
+                    std::string_view previous, String& name) {
   Decode(table.cell(kSourceColumn, row), name);
   if (!erases) {
     name = BuildNewName(std::move(name), rules);
-    table.setCell(kNewNameColumn, row, Encoded(name));
+    WriteCell(table, row, name);
     return;
   }
   // The erase step writes the cell as it goes: a failing end count leaves the name as it
@@ -45,9 +49,9 @@ void WriteBuiltName(FileTable& table, int row, const Rules& rules, bool erases,
   Decode(previous, newNameCell);
   try {
     name = BuildNewName(std::move(name), rules, &newNameCell);
-    table.setCell(kNewNameColumn, row, Encoded(name));
+    WriteCell(table, row, name);
   } catch (const EngineError&) {
-    table.setCell(kNewNameColumn, row, Encoded(newNameCell));
+    WriteCell(table, row, newNameCell);
     throw;
   }
 }
@@ -59,9 +63,9 @@ struct NameRoom {
 };
 
 void WriteNewName(FileTable& table, int row, const RenamingRules& rules,
-                  const std::optional<AsciiRules>& asciiRules, const std::string& previous,
+                  const std::optional<AsciiRules>& asciiRules, std::string_view previous,
                   NameRoom& room) {
-  const std::string& source = table.cell(kSourceColumn, row);
+  const std::string_view source = table.cell(kSourceColumn, row);
   if (ChangesNoName(rules)) {
     table.setCell(kNewNameColumn, row, source);
   } else if (asciiRules && IsAscii(source)) {
@@ -80,14 +84,14 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
   NameRoom room;
   {
     const FileTable::CellBatch batch(table);
-    // The new names as they stood, moved out of their cells as each row is done, so that they
-    // can be given back when memory runs out on the way.
-    std::vector<std::string> previous;
+    // The new names as they stood, taken out of their cells as each row is done, so that
+    // they can be given back when memory runs out on the way.
+    std::vector<FileTable::HeldText> previous;
     previous.reserve(static_cast<std::size_t>(listedRows));
     try {
       for (int row = 1; row <= listedRows; ++row) {
         previous.push_back(table.TakeCell(kNewNameColumn, row));
-        WriteNewName(table, row, rules, asciiRules, previous.back(), room);
+        WriteNewName(table, row, rules, asciiRules, previous.back().view(), room);
       }
     } catch (const std::bad_alloc&) {
       for (std::size_t k = 0; k < previous.size(); ++k) {

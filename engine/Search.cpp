@@ -31,6 +31,7 @@ void ListCurrentFolder(FileTable& table) {
   table.StartFolderEntries(platform::CurrentFolderIgnoresCase());
   platform::FolderReader entries;
   std::string path;
+  std::string decodedName;
   // The count bound keeps a scan that was not preceded by Clear inside the slots.
   while (table.fileCount() < kPathSlotCount && entries.Next()) {
     const std::string_view nameBytes = entries.name();
@@ -41,7 +42,10 @@ void ListCurrentFolder(FileTable& table) {
 
     path.assign(*prefix).append(entries.pathName());
     // The file found beyond the limit is counted and keeps its slot, but gets no row.
-    if (!table.AddListedFile(path, FileNameToUtf8(nameBytes))) break;
+    // A name in UTF-8 is listed as it stands, sharing its bytes with the path.
+    const std::string_view name =
+        IsUtf8(nameBytes) ? nameBytes : (decodedName = FileNameToUtf8(nameBytes));
+    if (!table.AddListedFile(path, name)) break;
   }
 }
 

@@ -144,16 +144,18 @@ Text DecodeFileName(std::string_view bytes) {
   return text;
 }
 
-std::string FileNameToUtf8(std::string_view bytes) {
-  if (IsAscii(bytes)) return std::string(bytes);
+bool IsUtf8(std::string_view bytes) {
+  if (IsAscii(bytes)) return true;
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   std::size_t i = 0;
   while (i < bytes.size()) {
-    if (utf8::NextCodePoint(data, i, bytes.size()) == utf8::kIllFormed) {
-      return ToUtf8(DecodeFileName(bytes));
-    }
+    if (utf8::NextCodePoint(data, i, bytes.size()) == utf8::kIllFormed) return false;
   }
-  return std::string(bytes);
+  return true;
+}
+
+std::string FileNameToUtf8(std::string_view bytes) {
+  return IsUtf8(bytes) ? std::string(bytes) : ToUtf8(DecodeFileName(bytes));
 }
 
 Text DecodePath(std::string_view bytes) {

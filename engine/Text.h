@@ -17,6 +17,9 @@ bool IsAscii(std::u32string_view text);
 // (bytes the code page leaves undefined read as U+FFFD).
 Text DecodeFileName(std::string_view bytes);
 
+// Whether the bytes are valid UTF-8.
+bool IsUtf8(std::string_view bytes);
+
 // The same name as UTF-8: a valid UTF-8 name as it is, anything else read as DecodeFileName
 // reads it.
 std::string FileNameToUtf8(std::string_view bytes);

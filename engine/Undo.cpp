@@ -1,6 +1,7 @@
 #include "engine/Undo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Text.h"
 #include "platform/RenameNoReplace.h"
@@ -16,13 +17,14 @@ RenameJournal JournalOf(const FileTable& table, const ApplyReport& report) {
   RenameJournal journal{table.folderPrefix(), {}};
   for (const RowRename& row : report.rows) {
     if (!row.result.renamed) continue;
-    const std::string& newName = table.cell(kNewNameColumn, row.row);
+    const std::string_view newName = table.cell(kNewNameColumn, row.row);
     // As applying reads it: leading separators lead nowhere else than the folder.
-    const std::string relative =
+    const std::string_view relative =
         newName.substr(std::min(newName.find_first_not_of('/'), newName.size()));
-    const std::string& before = table.pathSlot(FileTable::EntryOfRow(row.row));
-    const std::string after = journal.folderPrefix + relative;
-    if (before != after) journal.renames.push_back({before, after});
+    const std::string_view before = table.pathSlot(FileTable::EntryOfRow(row.row));
+    std::string after = journal.folderPrefix;
+    after += relative;
+    if (before != after) journal.renames.push_back({std::string(before), std::move(after)});
   }
   return journal;
 }

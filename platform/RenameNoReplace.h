@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velmora::platform {
 
@@ -28,10 +29,10 @@ class FolderRenamer {
   FolderRenamer& operator=(const FolderRenamer&) = delete;
 
   // `sourcePath` is a full path; `newName` a name or a relative path under the folder.
-  RenameResult Rename(const std::string& sourcePath, const std::string& newName);
+  RenameResult Rename(std::string_view sourcePath, std::string_view newName);
 
  private:
-  bool IsBareNameInFolder(const std::string& path) const;
+  bool IsBareNameInFolder(std::string_view path) const;
 
   const std::string folderPrefix_;
   // The folder, opened once for the whole pass where the system allows it, or -1.

@@ -53,7 +53,7 @@ int FileTableModel::columnCount(const QModelIndex& parent) const {
 QVariant FileTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int row = index.row() + 1;
-  if (role == Qt::DisplayRole) return QString::fromStdString(table_.cell(index.column(), row));
+  if (role == Qt::DisplayRole) return CellText(index.column(), row);
   if (!marks_) return {};
   const RowMarks::Mark& mark = marks_->mark(row);
   switch (role) {
@@ -61,7 +61,7 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const {
       if (mark.kind == RowMarks::Kind::kNone) return {};
       return QBrush(MarkColour(mark.kind));
     case Qt::ToolTipRole: {
-      const QString text = QString::fromStdString(table_.cell(index.column(), row));
+      const QString text = CellText(index.column(), row);
       QStringList lines;
       if (!mark.reason.isEmpty()) lines << mark.reason;
       if (text.size() > kLongCell) lines << text;
@@ -77,7 +77,12 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const {
 QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
   if (section < 0 || section >= kColumnCount) return {};
-  return QString::fromStdString(table_.cell(section, 0));
+  return CellText(section, 0);
+}
+
+QString FileTableModel::CellText(int column, int row) const {
+  const std::string_view text = table_.cell(column, row);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 Qt::ItemFlags FileTableModel::flags(const QModelIndex& index) const {

@@ -42,6 +42,7 @@ class FileTableModel : public QAbstractTableModel, private FileTableObserver {
   void CurrentRowMoved(int row) override;
 
   void MarksChanged();
+  QString CellText(int column, int row) const;
 
   FileTable& table_;
   const RowMarks* marks_ = nullptr;

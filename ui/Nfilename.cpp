@@ -69,9 +69,9 @@ void TForm3::showEvent(QShowEvent* event) {
 // a whole so that typing replaces it.
 void TForm3::FormShow() {
   const int row = table_.currentRow();
-  const std::string& newName = table_.cell(kNewNameColumn, row);
-  const std::string& proposal = newName.empty() ? table_.cell(kSourceColumn, row) : newName;
-  nameEdit_->setText(QString::fromStdString(proposal));
+  const std::string_view newName = table_.cell(kNewNameColumn, row);
+  const std::string_view proposal = newName.empty() ? table_.cell(kSourceColumn, row) : newName;
+  nameEdit_->setText(QString::fromUtf8(proposal.data(), static_cast<qsizetype>(proposal.size())));
   nameEdit_->setFocus(Qt::OtherFocusReason);
   nameEdit_->selectAll();
 }

@@ -38,7 +38,7 @@ void PlayerController::Play() {
   if (k < 0 || k >= table_.pathListCount()) return;
   displayTimer_.stop();
   device_.Close();
-  const std::string& path = table_.pathSlot(k);
+  const std::string path(table_.pathSlot(k));
   shownFileName_ = Shown(path);
   reporter_.status("Открывается " + shownFileName_);
   device_.Open(path);

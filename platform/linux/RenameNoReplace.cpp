@@ -174,28 +174,29 @@ FolderRenamer::~FolderRenamer() {
   if (folder_ >= 0) close(folder_);
 }
 
-RenameResult FolderRenamer::Rename(const std::string& sourcePath, const std::string& newName) {
+RenameResult FolderRenamer::Rename(std::string_view sourcePath, std::string_view newName) {
   if (folder_ >= 0 && IsBareNameInFolder(sourcePath)) {
-    sourceName_.assign(sourcePath, folderPrefix_.size());
+    sourceName_.assign(sourcePath.substr(folderPrefix_.size()));
     // A new name starting with "/" still lies under the folder, as the prefix and the name
     // put together say.
-    const std::string::size_type relative = newName.find_first_not_of('/');
-    if (relative == std::string::npos) {
+    const std::string_view::size_type relative = newName.find_first_not_of('/');
+    if (relative == std::string_view::npos) {
       target_.assign(1, '.');
     } else {
-      target_.assign(newName, relative);
+      target_.assign(newName.substr(relative));
     }
     RenameResult result = RenameRelative(folder_, sourceName_, target_);
     if (!result.strandedPath.empty()) result.strandedPath.insert(0, folderPrefix_);
     return result;
   }
+  sourceName_.assign(sourcePath);
   target_.assign(folderPrefix_).append(newName);
-  return RenameNoReplace(sourcePath, target_);
+  return RenameNoReplace(sourceName_, target_);
 }
 
-bool FolderRenamer::IsBareNameInFolder(const std::string& path) const {
+bool FolderRenamer::IsBareNameInFolder(std::string_view path) const {
   return path.size() > folderPrefix_.size() && path.starts_with(folderPrefix_) &&
-         path.find('/', folderPrefix_.size()) == std::string::npos;
+         path.find('/', folderPrefix_.size()) == std::string_view::npos;
 }
 
 }  // namespace velmora::platform

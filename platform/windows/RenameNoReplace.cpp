@@ -133,9 +133,10 @@ FolderRenamer::FolderRenamer(std::string folderPrefix)
 
 FolderRenamer::~FolderRenamer() = default;
 
-RenameResult FolderRenamer::Rename(const std::string& sourcePath, const std::string& newName) {
+RenameResult FolderRenamer::Rename(std::string_view sourcePath, std::string_view newName) {
+  sourceName_.assign(sourcePath);
   target_.assign(folderPrefix_).append(newName);
-  return RenameNoReplace(sourcePath, target_);
+  return RenameNoReplace(sourceName_, target_);
 }
 
 }  // namespace velmora::platform

@@ -68,7 +68,7 @@ class ApplyTest : public ::testing::Test {
   void Run(Reporter& reporter, const RecordingReporter& record) {
     report_ = RenameListedRows(table_, reporter);
     for (int row = 1; row <= markedRows_; ++row) {
-      marks_.push_back(table_.cell(kOutcomeColumn, row));
+      marks_.emplace_back(table_.cell(kOutcomeColumn, row));
     }
     statusesAfterRenames_ = record.statuses;
     Rescan(table_, reporter);

@@ -33,7 +33,7 @@ class PreviewRenameTest : public ::testing::Test {
   }
 
   void SetNewName(int row, const std::string& name) { table_.setCell(kNewNameColumn, row, name); }
-  std::string NewName(int row) const { return table_.cell(kNewNameColumn, row); }
+  std::string NewName(int row) const { return std::string(table_.cell(kNewNameColumn, row)); }
 
   void Preview() { PreviewRename(table_, rules_, reporter_); }
 
@@ -115,10 +115,9 @@ TEST_F(PreviewRenameTest, EachNewNameCellHoldsAboutItsLengthOnly) {
   Preview();
   EXPECT_EQ(NewName(1), "ab.mp3");
   EXPECT_EQ(NewName(2), "яb.mp3");
-  for (int row = 1; row <= 2; ++row) {
-    const std::string& cell = table_.cell(kNewNameColumn, row);
-    EXPECT_LT(cell.capacity(), 2 * cell.size() + 32) << row;
-  }
+  // The names of both rows fit in the table's first block of texts; the room a name
+  // took on the way, 4 MB, would not.
+  EXPECT_LE(table_.heldTextBytes(), 256u * 1024);
 }
 
 // Names beyond ASCII, which the rules see as code points, stop alike: the failing end count

@@ -46,7 +46,7 @@ std::vector<std::string> ListedNames() {
   Search(table, reporter);
   std::vector<std::string> names;
   for (int row = 1; row <= table.pathListCount(); ++row) {
-    names.push_back(table.cell(kSourceColumn, row));
+    names.emplace_back(table.cell(kSourceColumn, row));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -27,7 +27,7 @@ class ScanningTest : public ::testing::Test {
   std::vector<std::string> SourceNames() const {
     std::vector<std::string> names;
     for (int row = 1; row <= table_.pathListCount(); ++row) {
-      names.push_back(table_.cell(kSourceColumn, row));
+      names.emplace_back(table_.cell(kSourceColumn, row));
     }
     return names;
   }

@@ -177,7 +177,7 @@ TEST_F(SearchTest, RecordsFullPathsInSlotsAndPathListInStepWithTheRows) {
   EXPECT_EQ(table_.folderPrefix(), folder_.path() + platform::kPathSeparator);
   ASSERT_EQ(table_.pathListCount(), 3);
   for (int k = 0; k < 3; ++k) {
-    const std::string name = table_.cell(kSourceColumn, k + 1);
+    const std::string name(table_.cell(kSourceColumn, k + 1));
     EXPECT_EQ(table_.pathSlot(k), folder_.pathOf(name));
     EXPECT_EQ(table_.pathListEntry(k), folder_.pathOf(name));
   }
@@ -261,9 +261,9 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
   EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:10001"));
 
   std::vector<std::string> slots;
-  for (int k = 0; k <= 10000; ++k) slots.push_back(table_.pathSlot(k));
+  for (int k = 0; k <= 10000; ++k) slots.emplace_back(table_.pathSlot(k));
   std::vector<std::string> listed;
-  for (int k = 0; k < 10000; ++k) listed.push_back(table_.pathListEntry(k));
+  for (int k = 0; k < 10000; ++k) listed.emplace_back(table_.pathListEntry(k));
   EXPECT_EQ(std::find(listed.begin(), listed.end(), slots[10000]), listed.end());
   std::sort(slots.begin(), slots.end());
   EXPECT_EQ(std::unique(slots.begin(), slots.end()), slots.end()) << "each slot a file of its own";

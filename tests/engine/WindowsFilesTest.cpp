@@ -236,7 +236,8 @@ TEST_F(WindowsFilesTest, ANewLetterCaseIsApplied) {
   ASSERT_EQ(table_.pathListCount(), 2);
   const std::map<std::string, std::string> newNameOf = {{"song.mp3", "Song.mp3"},
                                                         {"Песня.mp3", "ПЕсня.mp3"}};
-  Apply({newNameOf.at(table_.cell(kSourceColumn, 1)), newNameOf.at(table_.cell(kSourceColumn, 2))});
+  Apply({newNameOf.at(std::string(table_.cell(kSourceColumn, 1))),
+         newNameOf.at(std::string(table_.cell(kSourceColumn, 2)))});
 
   EXPECT_THAT(WideNames(folder()), ElementsAre(L"Song.mp3", L"ПЕсня.mp3"));
   EXPECT_EQ(ReadWideFile(folder() + L"\\Song.mp3"), "song");

@@ -123,18 +123,19 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
     for (int row = 1; row <= listed; ++row) {
       if (!chance(30)) continue;
       const int other = std::uniform_int_distribution<int>(1, listed)(random);
-      const std::vector<std::string> typed = {table.cell(kSourceColumn, other),
-                                              table.cell(kNewNameColumn, other),
-                                              "",
-                                              "sub/moved.mp3",
-                                              "../up.mp3",
-                                              "nowhere/x.mp3",
-                                              std::string(251, 'w') + ".mp3",
-                                              std::string(252, 'w') + ".mp3",
-                                              "/" + table.cell(kSourceColumn, row),
-                                              "./" + table.cell(kSourceColumn, other),
-                                              "sub/../" + table.cell(kSourceColumn, other),
-                                              "../album/x.mp3"};
+      const std::vector<std::string> typed = {
+          std::string(table.cell(kSourceColumn, other)),
+          std::string(table.cell(kNewNameColumn, other)),
+          "",
+          "sub/moved.mp3",
+          "../up.mp3",
+          "nowhere/x.mp3",
+          std::string(251, 'w') + ".mp3",
+          std::string(252, 'w') + ".mp3",
+          "/" + std::string(table.cell(kSourceColumn, row)),
+          "./" + std::string(table.cell(kSourceColumn, other)),
+          "sub/../" + std::string(table.cell(kSourceColumn, other)),
+          "../album/x.mp3"};
       table.setCell(kNewNameColumn, row, pick(typed));
     }
 

@@ -69,7 +69,7 @@ struct PlayerWindow {
     return -1;
   }
   QString PathOf(const char* name) const {
-    return QString::fromStdString(table.pathSlot(RowOf(name) - 1));
+    return QString::fromStdString(std::string(table.pathSlot(RowOf(name) - 1)));
   }
   QPoint RowPoint(int row) { return grid().visualRect(grid().model()->index(row - 1, 0)).center(); }
 
@@ -229,7 +229,7 @@ class PlayerCommandsTest : public QObject {
     // The folder is read in the file system's order: row 1 may be the file that is no MP3,
     // which is opened, fails and is told.
     const bool playable = w.RowOf("broken.mp3") != 1;
-    const QString path = QString::fromStdString(w.table.pathSlot(0));
+    const QString path = QString::fromStdString(std::string(w.table.pathSlot(0)));
     QCOMPARE(w.status(), (playable ? "Проигрываю " : "Открывается ") + path);
     QCOMPARE(w.prompts.errors.empty(), playable);
     QCOMPARE(w.timer().isActive(), playable);

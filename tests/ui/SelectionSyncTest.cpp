@@ -138,13 +138,15 @@ class SelectionSyncTest : public QObject {
     window_->list().SetSelection(1);
     QTest::keyClick(&window_->list(), Qt::Key_Return);
     QCOMPARE(window_->table.currentRow(), 2);
-    QCOMPARE(window_->device.opened, std::vector<std::string>({window_->table.pathSlot(1)}));
+    QCOMPARE(window_->device.opened,
+             std::vector<std::string>({std::string(window_->table.pathSlot(1))}));
   }
 
   void f2PlaysTheClickedRow() {
     QTest::mouseClick(window_->grid().viewport(), Qt::LeftButton, {}, window_->GridRowPoint(3));
     QTest::keyClick(&window_->form1, Qt::Key_F2);
-    QCOMPARE(window_->device.opened, std::vector<std::string>({window_->table.pathSlot(2)}));
+    QCOMPARE(window_->device.opened,
+             std::vector<std::string>({std::string(window_->table.pathSlot(2))}));
     QCOMPARE(window_->status().left(11), QString("Проигрываю "));
   }
 
@@ -157,7 +159,7 @@ class SelectionSyncTest : public QObject {
     const QPoint onHeader(20, header->height() / 2);
     QTest::mouseClick(header, Qt::LeftButton, {}, onHeader);
     QTest::mouseDClick(header, Qt::LeftButton, {}, onHeader);
-    const std::string second = window_->table.pathSlot(1);
+    const std::string second(window_->table.pathSlot(1));
     QCOMPARE(window_->device.opened, std::vector<std::string>({second, second}));
   }
 

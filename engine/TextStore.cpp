@@ -1,0 +1,99 @@
+#include "engine/TextStore.h"
+
+#include <cstring>
+#include <new>
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kBlockSize = 256 * 1024;
+// A longer text gets a block of its own: sharing one would leave too much of it unused.
+constexpr std::size_t kLongestSharedText = kBlockSize / 4;
+// Blocks kept for reuse once nothing refers to them; more are given back.
+constexpr std::size_t kSpareBlocks = 2;
+
+}  // namespace
+
+TextStore::Ref TextStore::Keep(std::string_view text) {
+  if (text.empty()) return {};
+  if (text.size() >= UINT32_MAX) throw std::bad_alloc();
+  std::uint32_t block = kNoBlock;
+  char* room = Room(text.size() + 1, block);
+  std::memcpy(room, text.data(), text.size());
+  room[text.size()] = '\0';
+  ++blocks_[block].references;
+  return {room, static_cast<std::uint32_t>(text.size()), block};
+}
+
+TextStore::Ref TextStore::Share(const Ref& ref, std::size_t offset) {
+  if (offset >= ref.size_) return {};
+  ++blocks_[ref.block_].references;
+  return {ref.data_ + offset, static_cast<std::uint32_t>(ref.size_ - offset), ref.block_};
+}
+
+void TextStore::Release(Ref& ref) {
+  if (ref.size_ == 0) return;
+  if (--blocks_[ref.block_].references == 0) Retire(ref.block_);
+  ref = Ref{};
+}
+
+std::size_t TextStore::heldBytes() const {
+  std::size_t bytes = 0;
+  for (const Block& block : blocks_) bytes += block.capacity;
+  return bytes;
+}
+
+char* TextStore::Room(std::size_t bytes, std::uint32_t& block) {
+  if (bytes > kLongestSharedText) {
+    block = FreshBlock(bytes);
+    blocks_[block].used = bytes;
+    return blocks_[block].chars.get();
+  }
+  if (open_ == kNoBlock || blocks_[open_].capacity - blocks_[open_].used < bytes) {
+    if (spareBlocks_.empty()) {
+      open_ = FreshBlock(kBlockSize);
+    } else {
+      open_ = spareBlocks_.back();
+      spareBlocks_.pop_back();
+    }
+  }
+  block = open_;
+  Block& open = blocks_[open_];
+  char* room = open.chars.get() + open.used;
+  open.used += bytes;
+  return room;
+}
+
+std::uint32_t TextStore::FreshBlock(std::size_t capacity) {
+  std::unique_ptr<char[]> chars(new char[capacity]);
+  // Retiring a block then never allocates: it runs where references are given up, in
+  // destructors too.
+  spareBlocks_.reserve(kSpareBlocks);
+  emptySlots_.reserve(blocks_.size() + 1);
+  std::uint32_t slot = kNoBlock;
+  if (emptySlots_.empty()) {
+    blocks_.emplace_back();
+    slot = static_cast<std::uint32_t>(blocks_.size() - 1);
+  } else {
+    slot = emptySlots_.back();
+    emptySlots_.pop_back();
+  }
+  blocks_[slot] = Block{std::move(chars), capacity, 0, 0};
+  return slot;
+}
+
+// The open block stays open, emptied; another block is kept as a spare or given back.
+void TextStore::Retire(std::uint32_t block) {
+  Block& retired = blocks_[block];
+  retired.used = 0;
+  if (block == open_) return;
+  if (retired.capacity == kBlockSize && spareBlocks_.size() < kSpareBlocks) {
+    spareBlocks_.push_back(block);
+    return;
+  }
+  retired.chars.reset();
+  retired.capacity = 0;
+  emptySlots_.push_back(block);
+}
+
+}  // namespace velmora

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Texts kept one after another in large blocks: keeping a text costs a copy and, mostly, no
+// allocation of its own, and thousands of names are freed at once. A block is used again once
+// every reference into it is released. Each kept text is followed by a NUL, so a reference to
+// it or to its tail reads as a C string too.
+class TextStore {
+ public:
+  // One reference to a kept text, or to the empty text, which takes no storage. It is only
+  // made and given up through the store.
+  class Ref {
+   public:
+    Ref() = default;
+    std::string_view view() const { return {data_, size_}; }
+    const char* c_str() const { return data_; }
+    bool empty() const { return size_ == 0; }
+
+   private:
+    friend class TextStore;
+    Ref(const char* data, std::uint32_t size, std::uint32_t block)
+        : data_(data), size_(size), block_(block) {}
+
+    const char* data_ = "";
+    std::uint32_t size_ = 0;
+    std::uint32_t block_ = 0;
+  };
+
+  TextStore() = default;
+  TextStore(const TextStore&) = delete;
+  TextStore& operator=(const TextStore&) = delete;
+
+  // Throws std::bad_alloc when memory runs out; nothing is kept then.
+  Ref Keep(std::string_view text);
+  // Another reference to the text of `ref` from `offset` on, which must not be beyond its end.
+  Ref Share(const Ref& ref, std::size_t offset = 0);
+  // Gives up the reference, which then reads as the empty text.
+  void Release(Ref& ref);
+
+  // The bytes of the blocks that hold texts, for measurements.
+  std::size_t heldBytes() const;
+
+ private:
+  struct Block {
+    std::unique_ptr<char[]> chars;
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+    std::size_t references = 0;
+  };
+
+  char* Room(std::size_t bytes, std::uint32_t& block);
+  std::uint32_t FreshBlock(std::size_t capacity);
+  void Retire(std::uint32_t block);
+
+  std::vector<Block> blocks_;
+  // Blocks without references that kept their storage, and slots that have none.
+  std::vector<std::uint32_t> spareBlocks_;
+  std::vector<std::uint32_t> emptySlots_;
+  std::uint32_t open_ = kNoBlock;
+
+  static constexpr std::uint32_t kNoBlock = UINT32_MAX;
+};
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+#include "engine/TextStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+std::string NameNumber(int k) { return "Исполнитель - песня " + std::to_string(k) + ".mp3"; }
+
+TEST(TextStoreTest, KeptTextsStayWhileThousandsMoreAreKeptAndReleased) {
+  TextStore store;
+  std::vector<TextStore::Ref> kept;
+  for (int k = 0; k < 20000; ++k) {
+    kept.push_back(store.Keep(NameNumber(k)));
+    if (k % 2 == 1) store.Release(kept[static_cast<std::size_t>(k) - 1]);
+  }
+  for (int k = 0; k < 20000; ++k) {
+    const TextStore::Ref& ref = kept[static_cast<std::size_t>(k)];
+    EXPECT_EQ(ref.view(), k % 2 == 1 ? NameNumber(k) : "") << k;
+    EXPECT_EQ(std::strlen(ref.c_str()), ref.view().size()) << k;
+  }
+}
+
+TEST(TextStoreTest, ASharedTailOutlivesTheReferenceItWasTakenFrom) {
+  TextStore store;
+  TextStore::Ref path = store.Keep("/музыка/песня.mp3");
+  TextStore::Ref name = store.Share(path, std::strlen("/музыка/"));
+  TextStore::Ref nothing = store.Share(path, path.view().size());
+  store.Release(path);
+  for (int k = 0; k < 50000; ++k) {
+    TextStore::Ref other = store.Keep(NameNumber(k));
+    store.Release(other);
+  }
+  EXPECT_EQ(name.view(), "песня.mp3");
+  EXPECT_STREQ(name.c_str(), "песня.mp3");
+  EXPECT_TRUE(nothing.empty());
+  EXPECT_EQ(path.view(), "");
+}
+
+TEST(TextStoreTest, StorageOfReleasedTextsIsUsedAgainOrGivenBack) {
+  TextStore store;
+  const std::string longName(1024, 'x');
+  std::vector<TextStore::Ref> names;
+  for (int round = 0; round < 20; ++round) {
+    for (TextStore::Ref& name : names) store.Release(name);
+    names.clear();
+    for (int k = 0; k < 10000; ++k) names.push_back(store.Keep(longName));
+  }
+  // 10000 texts of 1025 bytes fill 40 blocks of 256 KiB; two spares may stay beside them.
+  EXPECT_LE(store.heldBytes(), 43u * 256 * 1024);
+
+  for (TextStore::Ref& name : names) store.Release(name);
+  EXPECT_LE(store.heldBytes(), 3u * 256 * 1024);
+}
+
+TEST(TextStoreTest, ATextLongerThanABlockIsKeptWhole) {
+  TextStore store;
+  const std::string huge(1 << 20, 'y');
+  TextStore::Ref small = store.Keep("a.mp3");
+  TextStore::Ref kept = store.Keep(huge);
+  EXPECT_EQ(kept.view(), huge);
+  EXPECT_EQ(small.view(), "a.mp3");
+  store.Release(kept);
+  EXPECT_LE(store.heldBytes(), 256u * 1024);
+}
+
+}  // namespace
+}  // namespace velmora
