@@ -128,6 +128,58 @@ class GapBuffer {
   std::size_t backStart_;
 };
 
+// With `what` one character that `with` does not hold, no replacement makes an occurrence:
+// the passes replace the first `passes` occurrences from left to right, in place.
+template <typename String>
+void ReplaceCharacter(String& name, typename String::value_type what, View<String> with,
+                      int passes) {
+  const auto limit = static_cast<std::size_t>(passes);
+  std::size_t replaced = 0;
+  if (with.size() == 1 && name.size() <= limit) {
+    // No more occurrences than passes: all of them, in a loop the compiler vectorises.
+    const auto by = with.front();
+    for (auto& c : name) c = c == what ? by : c;
+    return;
+  }
+  if (with.size() == 1) {
+    for (auto& c : name) {
+      if (c != what) continue;
+      c = with.front();
+      if (++replaced == limit) return;
+    }
+    return;
+  }
+  std::size_t last = 0;
+  for (std::size_t at = 0; at < name.size() && replaced < limit; ++at) {
+    if (name[at] != what) continue;
+    ++replaced;
+    last = at;
+  }
+  if (replaced == 0) return;
+  if (with.empty()) {
+    std::size_t kept = 0;
+    for (std::size_t read = 0; read < name.size(); ++read) {
+      if (read > last || name[read] != what) name[kept++] = name[read];
+    }
+    name.resize(kept);
+    return;
+  }
+  // Grown at the end, then filled from the back: every character moves once.
+  const std::size_t oldSize = name.size();
+  name.resize(oldSize + replaced * (with.size() - 1));
+  std::size_t write = name.size();
+  for (std::size_t read = oldSize; read > 0; --read) {
+    const std::size_t at = read - 1;
+    if (at <= last && name[at] == what) {
+      write -= with.size();
+      std::copy(with.begin(), with.end(), name.begin() + static_cast<std::ptrdiff_t>(write));
+    } else {
+      name[--write] = name[at];
+    }
+    if (write == at) break;
+  }
+}
+
 // Each pass replaces the first occurrence in the name as it then stands. The first
 // occurrence after a replacement at q cannot start before q - (length of what - 1): text
 // before q held none, so only one overlapping the inserted text can start earlier than q.
@@ -140,9 +192,14 @@ class GapBuffer {
 // followed the occurrence in `with` behind it. Those passes are then written at once.
 template <typename String>
 void ReplaceOccurrences(String& name, View<String> what, View<String> with, bool noRecursion) {
-  if (what.empty() || name.find(what) == String::npos) return;
-  GapBuffer<String> buffer(name);
+  if (what.empty()) return;
   const int passes = noRecursion ? 1 : kMaxReplacePasses;
+  if (what.size() == 1 && with.find(what.front()) == View<String>::npos) {
+    ReplaceCharacter(name, what.front(), with, passes);
+    return;
+  }
+  if (name.find(what) == String::npos) return;
+  GapBuffer<String> buffer(name);
   const std::size_t lookBackLimit = what.size() - 1;
   const std::size_t tailInWith = with.size() >= what.size() ? with.size() - what.size() : 0;
   bool afterInsertion = false;

@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
            Case{"ab.𝄞𝄞𝄞", Extended(ExtensionMode::Lower), "ab.mp3"}));
 
 // A straightforward replace: every pass searches from the start and edits in place.
-Text ReplaceFromTheStartEachPass(Text name, const Text& what, const Text& with) {
-  for (int pass = 0; pass < 1001; ++pass) {
+Text ReplaceFromTheStartEachPass(Text name, const Text& what, const Text& with, int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
     const std::size_t at = what.empty() ? Text::npos : name.find(what);
     if (at == Text::npos) break;
     name.replace(at, what.size(), with);
@@ -243,22 +243,41 @@ std::vector<Text> AllWords(std::size_t minLength, std::size_t maxLength) {
 }
 
 TEST(ReplaceSearch, MatchesSearchingFromTheStartForEveryShortName) {
-  for (const Text& what : AllWords(1, 3)) {
-    for (const Text& with : AllWords(0, 4)) {
-      RenamingRules rules;
-      rules.useReplace = true;
-      rules.replaceWhat = what;
-      rules.replaceWith = with;
-      const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
-      ASSERT_TRUE(asciiRules);
-      for (const Text& name : AllWords(0, 5)) {
-        const Text expected = ReplaceFromTheStartEachPass(name, what, with);
-        ASSERT_EQ(BuildNewName(name, rules), expected)
-            << ToUtf8(name) << " " << ToUtf8(what) << " -> " << ToUtf8(with);
-        ASSERT_EQ(BuildNewName(ToUtf8(name), *asciiRules), ToUtf8(expected))
-            << "as bytes: " << ToUtf8(name) << " " << ToUtf8(what) << " -> " << ToUtf8(with);
+  for (const bool noRecursion : {false, true}) {
+    for (const Text& what : AllWords(1, 3)) {
+      for (const Text& with : AllWords(0, 4)) {
+        RenamingRules rules;
+        rules.useReplace = true;
+        rules.noRecursion = noRecursion;
+        rules.replaceWhat = what;
+        rules.replaceWith = with;
+        const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
+        ASSERT_TRUE(asciiRules);
+        for (const Text& name : AllWords(0, 5)) {
+          const Text expected =
+              ReplaceFromTheStartEachPass(name, what, with, noRecursion ? 1 : 1001);
+          ASSERT_EQ(BuildNewName(name, rules), expected)
+              << ToUtf8(name) << " " << ToUtf8(what) << " -> " << ToUtf8(with) << noRecursion;
+          ASSERT_EQ(BuildNewName(ToUtf8(name), *asciiRules), ToUtf8(expected))
+              << "as bytes: " << ToUtf8(name) << " " << ToUtf8(what) << " -> " << ToUtf8(with);
+        }
       }
     }
+  }
+}
+
+// More occurrences of a character than the passes: the first 1001 are replaced.
+TEST(ReplaceSearch, ACharacterIsReplacedAtMostOnceAPass) {
+  RenamingRules rules;
+  rules.useReplace = true;
+  rules.replaceWhat = U"_";
+  for (const Text& with : {Text(), Text(U"+"), Text(U"++")}) {
+    rules.replaceWith = with;
+    Text expected;
+    for (int k = 0; k < 1001; ++k) expected += with;
+    ASSERT_EQ(BuildNewName(Text(1003, U'_') + U".mp3", rules), expected + U"__.mp3");
+    ASSERT_EQ(BuildNewName(std::string(1003, '_') + ".mp3", *AsciiRules::Of(rules)),
+              ToUtf8(expected) + "__.mp3");
   }
 }
 
