@@ -383,6 +383,11 @@ std::optional<AsciiRules> AsciiRules::Of(const RenamingRules& rules) {
   return std::nullopt;
 }
 
+bool AsciiRules::TakeUtf8() const {
+  return !rules_.useErase && rules_.caseMode == CaseMode::None &&
+         rules_.extensionMode == ExtensionMode::Keep;
+}
+
 std::string BuildNewName(std::string name, const AsciiRules& rules, std::string* newNameCell) {
   const RuleTexts<std::string> texts{rules.replaceWhat_, rules.replaceWith_, rules.prefix_,
                                      rules.suffix_, rules.deleteWhat_};

@@ -22,6 +22,11 @@ class AsciiRules {
   static std::optional<AsciiRules> Of(const RenamingRules& rules);
   static std::optional<AsciiRules> Of(const RenamingRules&& rules) = delete;
 
+  // Whether the rules also take a name of any characters as its UTF-8 bytes: when no step in
+  // use counts characters or changes their case, the steps only look for, insert and remove
+  // ASCII texts, and an ASCII byte of UTF-8 is always a whole character.
+  bool TakeUtf8() const;
+
  private:
   explicit AsciiRules(const RenamingRules& rules) : rules_(rules) {}
   friend std::string BuildNewName(std::string name, const AsciiRules& rules,
@@ -37,7 +42,7 @@ class AsciiRules {
 
 // The same for a name of ASCII characters, one byte per character: what BuildNewName makes
 // of the name's code points, without decoding them. A name with any other byte must take
-// the form above.
+// the form above, unless it is valid UTF-8 and the rules TakeUtf8.
 std::string BuildNewName(std::string name, const AsciiRules& rules,
                          std::string* newNameCell = nullptr);
 

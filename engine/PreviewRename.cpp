@@ -17,8 +17,9 @@ bool ChangesNoName(const RenamingRules& rules) {
          rules.caseMode == CaseMode::None && rules.extensionMode == ExtensionMode::Keep;
 }
 
-// A name as the rules work on it: its bytes when it and the rules' texts are ASCII, else
-// its code points. It is decoded into `into`, whose storage is reused.
+// A name as the rules work on it: its bytes when the rules' texts are ASCII and the name is
+// ASCII or the rules take its UTF-8, else its code points. It is decoded into `into`, whose storage
+// is reused.
 void Decode(std::string_view utf8, Text& into) { FromUtf8(utf8, into); }
 void Decode(std::string_view utf8, std::string& into) { into.assign(utf8); }
 
@@ -56,7 +57,7 @@ void WriteBuiltName(FileTable& table, int row, const Rules& rules, bool erases,
   }
 }
 
-// Where the rows' names are built: bytes for ASCII, code points for the rest.
+// Where the rows' names are built: bytes or code points.
 struct NameRoom {
   std::string bytes;
   Text codePoints;
@@ -68,7 +69,7 @@ void WriteNewName(FileTable& table, int row, const RenamingRules& rules,
   const std::string_view source = table.cell(kSourceColumn, row);
   if (ChangesNoName(rules)) {
     table.setCell(kNewNameColumn, row, source);
-  } else if (asciiRules && IsAscii(source)) {
+  } else if (asciiRules && (IsAscii(source) || (asciiRules->TakeUtf8() && IsUtf8(source)))) {
     WriteBuiltName(table, row, *asciiRules, rules.useErase, previous, room.bytes);
   } else {
     WriteBuiltName(table, row, rules, rules.useErase, previous, room.codePoints);

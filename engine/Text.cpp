@@ -147,9 +147,18 @@ Text DecodeFileName(std::string_view bytes) {
 bool IsUtf8(std::string_view bytes) {
   if (IsAscii(bytes)) return true;
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::size_t size = bytes.size();
   std::size_t i = 0;
-  while (i < bytes.size()) {
-    if (utf8::NextCodePoint(data, i, bytes.size()) == utf8::kIllFormed) return false;
+  while (i < size) {
+    // ASCII and two-byte characters, all of Cyrillic, without the general decoder.
+    const std::uint8_t lead = data[i];
+    if (lead < 0x80) {
+      ++i;
+    } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && (data[i + 1] & 0xC0) == 0x80) {
+      i += 2;
+    } else if (utf8::NextCodePoint(data, i, size) == utf8::kIllFormed) {
+      return false;
+    }
   }
   return true;
 }

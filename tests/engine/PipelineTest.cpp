@@ -79,12 +79,13 @@ void PrintTo(const Case& c, std::ostream* os) { *os << "<" << c.name << ">"; }
 
 class Pipeline : public ::testing::TestWithParam<Case> {};
 
-// A name and rules of ASCII characters also take the byte form, which must agree.
+// A name and rules of ASCII characters also take the byte form, which must agree; so does
+// any name under rules that take UTF-8.
 TEST_P(Pipeline, BuildsTheExpectedName) {
   const Case& c = GetParam();
   EXPECT_EQ(ToUtf8(BuildNewName(FromUtf8(c.name), c.rules)), c.expected);
   const std::optional<AsciiRules> asciiRules = AsciiRules::Of(c.rules);
-  if (asciiRules && IsAscii(c.name)) {
+  if (asciiRules && (IsAscii(c.name) || asciiRules->TakeUtf8())) {
     EXPECT_EQ(BuildNewName(c.name, *asciiRules), c.expected) << "as bytes";
   }
 }
@@ -299,6 +300,24 @@ TEST(AsciiRules, ExistWhenEveryTextInUseIsAscii) {
   };
   for (const auto& [rules, ascii] : cases) {
     EXPECT_EQ(AsciiRules::Of(rules).has_value(), ascii) << ToUtf8(rules.replaceWith);
+  }
+}
+
+// Bytes of UTF-8 do for a name of any characters only while no step counts characters or
+// maps their case.
+TEST(AsciiRules, TakeUtf8WhileNoStepCountsOrMapsCharacters) {
+  const RenamingRules texts = Replacing("_", " ", false, Adding("01 ", "!", Deleting("-")));
+  const std::vector<std::pair<RenamingRules, bool>> cases = {
+      {{}, true},
+      {texts, true},
+      {Erasing("0", "0", texts), false},
+      {Cased(CaseMode::Upper, texts), false},
+      {Extended(ExtensionMode::Lower, texts), false},
+  };
+  for (const auto& [rules, takesUtf8] : cases) {
+    const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
+    ASSERT_TRUE(asciiRules);
+    EXPECT_EQ(asciiRules->TakeUtf8(), takesUtf8);
   }
 }
 

@@ -292,6 +292,25 @@ TEST(Utf8, WritesAnInvalidCodePointAsTheReplacementCharacter) {
             "b");
 }
 
+// The two-byte characters of Cyrillic take a shorter way than the rest; both must agree
+// with the standard's ranges.
+TEST(Utf8, TellsValidFromIllFormedBytes) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"Песня_01.mp3", true},
+      {"\xC2\x80\xDF\xBF", true},
+      {"Ёж \xE2\x82\xAC \xF0\x9D\x84\x9E", true},
+      {"Песн\xD1", false},
+      {"\xC0\xAF", false},
+      {"\xC1\xBF", false},
+      {"\xD0\x41", false},
+      {"\xD0\xD0\x9F", false},
+      {"\x80", false},
+      {"\xED\xA0\x80", false},
+      {"\xCF\xE5\xF1\xED\xFF.mp3", false},
+  };
+  for (const auto& [bytes, valid] : cases) EXPECT_EQ(IsUtf8(bytes), valid) << bytes;
+}
+
 TEST(CaseMapping, MapsCyrillicAndLatinOneToOne) {
   Text text = U"Ёж ß straße ǅ";
   std::transform(text.begin(), text.end(), text.begin(), ToUpper);

@@ -217,8 +217,8 @@ void CheckCaseAndExtension(const Text& name, const RenamingRules& rules) {
 }
 
 // All the rules together fail exactly when the erase step is on with an invalid count. An
-// ASCII name under ASCII rules gets the same new name, and the same cell when it fails, as
-// bytes as it does as code points.
+// ASCII name under ASCII rules, or any name under ASCII rules that take UTF-8, gets the same
+// new name, and the same cell when it fails, as bytes as it does as code points.
 void CheckAllRules(const Text& name, const RenamingRules& rules) {
   const bool countsValid = Count(rules.eraseFromStart) && Count(rules.eraseFromEnd);
   bool refused = false;
@@ -233,7 +233,7 @@ void CheckAllRules(const Text& name, const RenamingRules& rules) {
           "the pipeline fails other than for an invalid erase count");
 
   const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
-  if (!asciiRules || !IsAscii(name)) return;
+  if (!asciiRules || !(IsAscii(name) || asciiRules->TakeUtf8())) return;
   std::string cellAsBytes = "cell";
   std::string resultAsBytes;
   bool refusedAsBytes = false;
