@@ -125,6 +125,32 @@ bool DecodeUtf8(std::string_view bytes, InvalidUtf8 invalid, Text& out) {
   return true;
 }
 
+// 1 for a byte that leads a two-byte character, else 0.
+std::uint8_t LeadsTwoBytes(std::uint8_t byte) {
+  return static_cast<std::uint8_t>(static_cast<std::uint8_t>(byte - 0xC2) <= 0xDF - 0xC2);
+}
+
+// Whether the bytes are well-formed UTF-8 of one- and two-byte characters only, as all of
+// Cyrillic is. Each byte is judged with the one before it, in byte arithmetic without
+// branches, so that the loops run over whole vectors.
+bool IsUtf8OfTwoBytesAtMost(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return true;
+  // Three- and four-byte leads and bytes never used (0xC0, 0xC1, 0xF5 on).
+  const auto unexpected = [](std::uint8_t byte) {
+    return static_cast<std::uint8_t>((byte >= 0xE0) | (static_cast<std::uint8_t>(byte - 0xC0) < 2));
+  };
+  const auto trails = [](std::uint8_t byte) {
+    return static_cast<std::uint8_t>((byte & 0xC0) == 0x80);
+  };
+  std::uint8_t wrong = static_cast<std::uint8_t>(unexpected(data[0]) | trails(data[0]) |
+                                                 LeadsTwoBytes(data[size - 1]));
+  for (std::size_t i = 1; i < size; ++i) {
+    wrong |= static_cast<std::uint8_t>(unexpected(data[i]) |
+                                       (trails(data[i]) ^ LeadsTwoBytes(data[i - 1])));
+  }
+  return wrong == 0;
+}
+
 }  // namespace
 
 bool IsAscii(std::string_view bytes) { return AllAscii(bytes); }
@@ -147,18 +173,10 @@ Text DecodeFileName(std::string_view bytes) {
 bool IsUtf8(std::string_view bytes) {
   if (IsAscii(bytes)) return true;
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  const std::size_t size = bytes.size();
+  if (IsUtf8OfTwoBytesAtMost(data, bytes.size())) return true;
   std::size_t i = 0;
-  while (i < size) {
-    // ASCII and two-byte characters, all of Cyrillic, without the general decoder.
-    const std::uint8_t lead = data[i];
-    if (lead < 0x80) {
-      ++i;
-    } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && (data[i + 1] & 0xC0) == 0x80) {
-      i += 2;
-    } else if (utf8::NextCodePoint(data, i, size) == utf8::kIllFormed) {
-      return false;
-    }
+  while (i < bytes.size()) {
+    if (utf8::NextCodePoint(data, i, bytes.size()) == utf8::kIllFormed) return false;
   }
   return true;
 }
