@@ -92,6 +92,10 @@ void FileTable::setPathSlot(int k, std::string_view path) {
     if (path.empty()) return;
     pathSlots_.resize(slot + 1);
   }
+  if (path.empty()) {
+    store_.Release(pathSlots_[slot]);
+    return;
+  }
   TextStore::Ref kept = store_.Keep(path);
   store_.Release(pathSlots_[slot]);
   pathSlots_[slot] = kept;
@@ -115,10 +119,14 @@ TextStore::Ref* FileTable::CellToWrite(int column, int row, bool empty) {
 void FileTable::setCell(int column, int row, std::string_view text) {
   TextStore::Ref* cell = CellToWrite(column, row, text.empty());
   if (cell == nullptr) return;
-  // Kept before the old text goes: `text` may be that text.
-  TextStore::Ref kept = store_.Keep(text);
-  store_.Release(*cell);
-  *cell = kept;
+  if (text.empty()) {
+    store_.Release(*cell);
+  } else {
+    // Kept before the old text goes: `text` may be that text.
+    const TextStore::Ref kept = store_.Keep(text);
+    store_.Release(*cell);
+    *cell = kept;
+  }
   CellChanged(column, row);
 }
 

@@ -31,12 +31,6 @@ TextStore::Ref TextStore::Share(const Ref& ref, std::size_t offset) {
   return {ref.data_ + offset, static_cast<std::uint32_t>(ref.size_ - offset), ref.block_};
 }
 
-void TextStore::Release(Ref& ref) {
-  if (ref.size_ == 0) return;
-  if (--blocks_[ref.block_].references == 0) Retire(ref.block_);
-  ref = Ref{};
-}
-
 std::size_t TextStore::heldBytes() const {
   std::size_t bytes = 0;
   for (const Block& block : blocks_) bytes += block.capacity;

@@ -41,8 +41,13 @@ class TextStore {
   Ref Keep(std::string_view text);
   // Another reference to the text of `ref` from `offset` on, which must not be beyond its end.
   Ref Share(const Ref& ref, std::size_t offset = 0);
-  // Gives up the reference, which then reads as the empty text.
-  void Release(Ref& ref);
+  // Gives up the reference, which then reads as the empty text. Inline: Clear gives up four
+  // references per file, most of them to nothing.
+  void Release(Ref& ref) {
+    if (ref.size_ == 0) return;
+    if (--blocks_[ref.block_].references == 0) Retire(ref.block_);
+    ref = Ref{};
+  }
 
   // The bytes of the blocks that hold texts, for measurements.
   std::size_t heldBytes() const;
