@@ -85,18 +85,30 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
   NameRoom room;
   {
     const FileTable::CellBatch batch(table);
-    // The new names as they stood, taken out of their cells as each row is done, so that
-    // they can be given back when memory runs out on the way.
-    std::vector<FileTable::HeldText> previous;
+    // The new names that stood, taken out of their cells as each row is done, so that they
+    // can be given back when memory runs out on the way; rows without one are left out.
+    struct PreviousName {
+      int row;
+      FileTable::HeldText text;
+    };
+    std::vector<PreviousName> previous;
     previous.reserve(static_cast<std::size_t>(listedRows));
+    int row = 1;
     try {
-      for (int row = 1; row <= listedRows; ++row) {
-        previous.push_back(table.TakeCell(kNewNameColumn, row));
-        WriteNewName(table, row, rules, asciiRules, previous.back().view(), room);
+      for (; row <= listedRows; ++row) {
+        std::string_view before;
+        if (!table.cell(kNewNameColumn, row).empty()) {
+          previous.push_back({row, table.TakeCell(kNewNameColumn, row)});
+          before = previous.back().text.view();
+        }
+        WriteNewName(table, row, rules, asciiRules, before, room);
       }
     } catch (const std::bad_alloc&) {
-      for (std::size_t k = 0; k < previous.size(); ++k) {
-        table.setCell(kNewNameColumn, static_cast<int>(k) + 1, std::move(previous[k]));
+      for (int written = 1; written <= row; ++written) {
+        table.setCell(kNewNameColumn, written, std::string_view());
+      }
+      for (PreviousName& name : previous) {
+        table.setCell(kNewNameColumn, name.row, std::move(name.text));
       }
       throw;
     }

@@ -176,15 +176,15 @@ TEST_P(PreviewWithInvalidCount, StopsInRowOneAndPassesTheErrorOn) {
 // Address space limits are Linux's.
 #ifndef _WIN32
 // Memory runs out in the third row, whose name the rule makes grow by megabytes a pass: the
-// rows done so far get their new names back, with the rules erasing or not, and the rest are
-// left alone.
+// rows done so far get their new names back, or none where they had none, with the rules
+// erasing or not, and the rest are left alone.
 class PreviewOutOfMemory : public PreviewRenameTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PreviewOutOfMemory, LeavesEveryNewNameAsItWas) {
   if (!kAddressSpaceCanBeLimited)
     GTEST_SKIP() << "AddressSanitizer reserves too much address space";
   List({"one.mp3", "two.mp3", "a_b.mp3", "four.mp3"});
-  for (int row = 1; row <= 4; ++row) SetNewName(row, "hand" + std::to_string(row) + ".mp3");
+  for (const int row : {1, 3, 4}) SetNewName(row, "hand" + std::to_string(row) + ".mp3");
   rules_.useReplace = true;
   rules_.replaceWith = Text(1 << 20, U'_');
   rules_.useErase = GetParam();
@@ -200,7 +200,7 @@ TEST_P(PreviewOutOfMemory, LeavesEveryNewNameAsItWas) {
   }
   EXPECT_TRUE(outOfMemory);
   EXPECT_EQ(NewName(1), "hand1.mp3");
-  EXPECT_EQ(NewName(2), "hand2.mp3");
+  EXPECT_EQ(NewName(2), "");
   EXPECT_EQ(NewName(3), "hand3.mp3");
   EXPECT_EQ(NewName(4), "hand4.mp3");
   EXPECT_THAT(reporter_.statuses, ElementsAre(kStarted));
