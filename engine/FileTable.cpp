@@ -60,17 +60,22 @@ void FileTable::CellChanged(int column, int row) {
   }
 }
 
-bool FileTable::AddListedFile(std::string_view path, std::string_view name) {
+bool FileTable::AddListedFile(std::string_view folderPrefix, std::string_view pathName,
+                              std::string_view name) {
   const int slot = fileCount_;
-  setPathSlot(slot, path);
+  const auto slotIndex = static_cast<std::size_t>(slot);
+  if (slotIndex >= pathSlots_.size()) pathSlots_.resize(slotIndex + 1);
+  TextStore::Ref kept = store_.Keep(folderPrefix, pathName);
+  store_.Release(pathSlots_[slotIndex]);
+  pathSlots_[slotIndex] = kept;
   fileCount_ = slot + 1;
   if (fileCount_ > kMaxListedFiles) return false;
   const int row = fileCount_;
   setRowCount(row + 1);
-  const TextStore::Ref& stored = pathSlots_[static_cast<std::size_t>(slot)];
-  if (!name.empty() && path.ends_with(name)) {
+  const TextStore::Ref& stored = pathSlots_[slotIndex];
+  if (!name.empty() && stored.view().ends_with(name)) {
     TextStore::Ref* cell = CellToWrite(kSourceColumn, row, false);
-    TextStore::Ref shared = store_.Share(stored, path.size() - name.size());
+    TextStore::Ref shared = store_.Share(stored, stored.view().size() - name.size());
     store_.Release(*cell);
     *cell = shared;
     CellChanged(kSourceColumn, row);

@@ -71,7 +71,12 @@ class FileTable {
   // its slot, and false is returned. Throws EngineError when the path list is full, as after
   // a Clear that left the list alone. The slot, the entry and a name that ends the path
   // share one copy of it.
-  bool AddListedFile(std::string_view path, std::string_view name);
+  bool AddListedFile(std::string_view path, std::string_view name) {
+    return AddListedFile({}, path, name);
+  }
+  // The same for the path that `folderPrefix` and `pathName` make together.
+  bool AddListedFile(std::string_view folderPrefix, std::string_view pathName,
+                     std::string_view name);
 
   // Slots 0 to kPathSlotCount - 1; one never written reads as empty.
   std::string_view pathSlot(int k) const;

@@ -30,7 +30,6 @@ void ListCurrentFolder(FileTable& table) {
   if (!prefix) return;
   table.StartFolderEntries(platform::CurrentFolderIgnoresCase());
   platform::FolderReader entries;
-  std::string path;
   std::string decodedName;
   // The count bound keeps a scan that was not preceded by Clear inside the slots.
   while (table.fileCount() < kPathSlotCount && entries.Next()) {
@@ -40,12 +39,11 @@ void ListCurrentFolder(FileTable& table) {
       continue;
     }
 
-    path.assign(*prefix).append(entries.pathName());
-    // The file found beyond the limit is counted and keeps its slot, but gets no row.
     // A name in UTF-8 is listed as it stands, sharing its bytes with the path.
     const std::string_view name =
         IsUtf8(nameBytes) ? nameBytes : (decodedName = FileNameToUtf8(nameBytes));
-    if (!table.AddListedFile(path, name)) break;
+    // The file found beyond the limit is counted and keeps its slot, but gets no row.
+    if (!table.AddListedFile(*prefix, entries.pathName(), name)) break;
   }
 }
 

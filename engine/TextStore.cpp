@@ -14,15 +14,17 @@ constexpr std::size_t kSpareBlocks = 2;
 
 }  // namespace
 
-TextStore::Ref TextStore::Keep(std::string_view text) {
-  if (text.empty()) return {};
-  if (text.size() >= UINT32_MAX) throw std::bad_alloc();
+TextStore::Ref TextStore::Keep(std::string_view head, std::string_view tail) {
+  const std::size_t size = head.size() + tail.size();
+  if (size == 0) return {};
+  if (size >= UINT32_MAX) throw std::bad_alloc();
   std::uint32_t block = kNoBlock;
-  char* room = Room(text.size() + 1, block);
-  std::memcpy(room, text.data(), text.size());
-  room[text.size()] = '\0';
+  char* room = Room(size + 1, block);
+  if (!head.empty()) std::memcpy(room, head.data(), head.size());
+  if (!tail.empty()) std::memcpy(room + head.size(), tail.data(), tail.size());
+  room[size] = '\0';
   ++blocks_[block].references;
-  return {room, static_cast<std::uint32_t>(text.size()), block};
+  return {room, static_cast<std::uint32_t>(size), block};
 }
 
 TextStore::Ref TextStore::Share(const Ref& ref, std::size_t offset) {

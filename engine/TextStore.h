@@ -38,7 +38,9 @@ class TextStore {
   TextStore& operator=(const TextStore&) = delete;
 
   // Throws std::bad_alloc when memory runs out; nothing is kept then.
-  Ref Keep(std::string_view text);
+  Ref Keep(std::string_view text) { return Keep(text, {}); }
+  // Keeps `head` followed by `tail` as one text.
+  Ref Keep(std::string_view head, std::string_view tail);
   // Another reference to the text of `ref` from `offset` on, which must not be beyond its end.
   Ref Share(const Ref& ref, std::size_t offset = 0);
   // Gives up the reference, which then reads as the empty text. Inline: Clear gives up four
