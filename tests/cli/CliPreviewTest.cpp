@@ -90,6 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "песня\\t\\\\1.mp3\tПЕСНЯ\\t\\\\1.mp3\n"}));
 #endif
 
+#ifndef _WIN32
+// Long fields are checked sixteen bytes at a time: a byte to escape is found at the start, at
+// the end of a whole step, in the middle and where only the last, overlapping step reads it.
+TEST(CliPreview, EscapesABackslashOrTabWhereverItStandsInALongName) {
+  ScratchFolder folder;
+  folder.CreateFile("\\abcdefghijk.mp3");
+  folder.CreateFile("abcdefghijklmno\t.mp3");
+  folder.CreateFile("abcdefghijklmnopq\t.mp3");
+  folder.CreateFile("abcdefghijklmnopqrst\\uvwxyzABCDEFGHIJKLMN.mp3");
+  folder.CreateFile("abcdefghijklmnopqrstuvwxyz.mp3");
+
+  const CliOutcome outcome = RunCli({folder.path()}, "/");
+
+  EXPECT_EQ(outcome.exitStatus, 0);
+  EXPECT_EQ(
+      SortedLines(outcome.standardOutput),
+      (std::vector<std::string>{"\\\\abcdefghijk.mp3\t\\\\abcdefghijk.mp3",
+                                "abcdefghijklmno\\t.mp3\tabcdefghijklmno\\t.mp3",
+                                "abcdefghijklmnopq\\t.mp3\tabcdefghijklmnopq\\t.mp3",
+                                "abcdefghijklmnopqrst\\\\uvwxyzABCDEFGHIJKLMN.mp3\t"
+                                "abcdefghijklmnopqrst\\\\uvwxyzABCDEFGHIJKLMN.mp3",
+                                "abcdefghijklmnopqrstuvwxyz.mp3\tabcdefghijklmnopqrstuvwxyz.mp3"}));
+}
+#endif
+
 TEST(CliPreview, ListsEveryMp3FileAndWritesTheStatusTextsInOrder) {
   ScratchFolder folder;
   folder.CreateFile("a_b.mp3");
