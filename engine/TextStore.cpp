@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
+
+#include "platform/PageMemory.h"
 
 namespace velmora {
 namespace {
@@ -61,7 +64,12 @@ char* TextStore::Room(std::size_t bytes, std::uint32_t& block) {
 }
 
 std::uint32_t TextStore::FreshBlock(std::size_t capacity) {
-  std::unique_ptr<char[]> chars(new char[capacity]);
+  // A table that needs a second block is listing thousands of files, whose texts fill it:
+  // making its pages present in one call costs less than a fault for each. The first block
+  // stays lazy, so that a small folder, or the window at its start, takes only what it writes.
+  void* pages = platform::MapPages(capacity, !blocks_.empty());
+  if (pages == nullptr) throw std::bad_alloc();
+  Pages chars(static_cast<char*>(pages), capacity);
   // Retiring a block then never allocates: it runs where references are given up, in
   // destructors too.
   spareBlocks_.reserve(kSpareBlocks);
@@ -87,9 +95,25 @@ void TextStore::Retire(std::uint32_t block) {
     spareBlocks_.push_back(block);
     return;
   }
-  retired.chars.reset();
+  retired.chars = Pages();
   retired.capacity = 0;
   emptySlots_.push_back(block);
+}
+
+TextStore::Pages::Pages(Pages&& other) noexcept
+    : chars_(std::exchange(other.chars_, nullptr)), size_(other.size_) {}
+
+TextStore::Pages& TextStore::Pages::operator=(Pages&& other) noexcept {
+  if (this != &other) {
+    if (chars_ != nullptr) platform::UnmapPages(chars_, size_);
+    chars_ = std::exchange(other.chars_, nullptr);
+    size_ = other.size_;
+  }
+  return *this;
+}
+
+TextStore::Pages::~Pages() {
+  if (chars_ != nullptr) platform::UnmapPages(chars_, size_);
 }
 
 }  // namespace velmora

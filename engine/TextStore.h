@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -55,8 +54,23 @@ class TextStore {
   std::size_t heldBytes() const;
 
  private:
+  // The pages of a block, given back to the system when it goes.
+  class Pages {
+   public:
+    Pages() = default;
+    Pages(char* chars, std::size_t size) : chars_(chars), size_(size) {}
+    Pages(Pages&& other) noexcept;
+    Pages& operator=(Pages&& other) noexcept;
+    ~Pages();
+    char* get() const { return chars_; }
+
+   private:
+    char* chars_ = nullptr;
+    std::size_t size_ = 0;
+  };
+
   struct Block {
-    std::unique_ptr<char[]> chars;
+    Pages chars;
     std::size_t capacity = 0;
     std::size_t used = 0;
     std::size_t references = 0;
