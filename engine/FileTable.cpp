@@ -1,6 +1,7 @@
 #include "engine/FileTable.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/EngineError.h"
 
@@ -65,8 +66,9 @@ bool FileTable::AddListedFile(std::string_view folderPrefix, std::string_view pa
   const int slot = fileCount_;
   const auto slotIndex = static_cast<std::size_t>(slot);
   if (slotIndex >= pathSlots_.size()) pathSlots_.resize(slotIndex + 1);
-  TextStore::Ref kept = store_.Keep(folderPrefix, pathName);
-  store_.Release(pathSlots_[slotIndex]);
+  const TextStore::Ref kept = store_.Keep(folderPrefix, pathName);
+  // The old path goes once the name, which may be read from it, has been taken.
+  const HeldText previousPath(store_, pathSlots_[slotIndex]);
   pathSlots_[slotIndex] = kept;
   fileCount_ = slot + 1;
   if (fileCount_ > kMaxListedFiles) return false;
@@ -136,6 +138,7 @@ void FileTable::setCell(int column, int row, std::string_view text) {
 }
 
 void FileTable::setCell(int column, int row, HeldText text) {
+  assert(text.store_ == &store_);
   TextStore::Ref* cell = CellToWrite(column, row, text.ref_.empty());
   if (cell == nullptr) return;
   store_.Release(*cell);

@@ -105,7 +105,7 @@ class FileTable {
     folderIgnoresCase_ = ignoresCase;
   }
 
-  // A text taken out of a cell: it keeps its storage until it is put back or dropped.
+  // A text taken out of the table: it keeps its storage until it is put back or dropped.
   class HeldText {
    public:
     HeldText(HeldText&& other) noexcept;

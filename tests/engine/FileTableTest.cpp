@@ -57,6 +57,35 @@ TEST(FileTableTest, AWriteAboveTheHeaderRowGoesNowhere) {
   EXPECT_EQ(table.writtenRowCount(), 1);
 }
 
+// Texts are read as views into the table's own storage: a write may take its text from the
+// table itself, also from the very text it replaces, and leaves every other text as it was.
+// The long folder puts the first path in a block of its own, given back when it goes.
+TEST(FileTableTest, AWriteMayTakeItsTextFromTheTableItself) {
+  FileTable table;
+  const std::string folder = "/" + std::string(70000, 'd') + "/";
+  table.setPathSlot(0, folder + "song.mp3");
+  const std::string_view old = table.pathSlot(0);
+  const std::string_view oldName = old.substr(folder.size());
+  ASSERT_TRUE(table.AddListedFile(old.substr(0, folder.size()), oldName, oldName));
+  EXPECT_EQ(table.pathSlot(0), folder + "song.mp3");
+  EXPECT_EQ(table.cell(kSourceColumn, 1), "song.mp3");
+  EXPECT_EQ(table.pathListEntry(0), folder + "song.mp3");
+
+  table.setCell(kNewNameColumn, 1, table.cell(kSourceColumn, 1));
+  table.setCell(kNewNameColumn, 1, table.cell(kNewNameColumn, 1));
+  table.setCell(kNewNameColumn, 1, table.cell(kNewNameColumn, 1).substr(4));
+  table.setPathSlot(0, table.pathSlot(0).substr(folder.size() - 1));
+  EXPECT_EQ(table.cell(kNewNameColumn, 1), ".mp3");
+  EXPECT_EQ(table.pathSlot(0), "/song.mp3");
+  EXPECT_EQ(table.cell(kSourceColumn, 1), "song.mp3");
+  EXPECT_EQ(table.pathListEntry(0), folder + "song.mp3");
+
+  FileTable::HeldText taken = table.TakeCell(kNewNameColumn, 1);
+  table.setCell(kNewNameColumn, 1, taken.view());
+  EXPECT_EQ(table.cell(kNewNameColumn, 1), ".mp3");
+  EXPECT_EQ(taken.view(), ".mp3");
+}
+
 TEST(FileTableTest, ClearingThePathListResetsItsSelection) {
   FileTable table;
   table.appendPathListEntry("/music/a.mp3");
