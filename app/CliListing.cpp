@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
 
@@ -20,7 +20,7 @@ constexpr std::size_t kOutputChunk = 64 * 1024;
 // only tab, line feed and carriage return are escaped. No early exit, so that the loop runs
 // over whole vectors: names are long after some rules.
 bool MayNeedEscape(std::string_view bytes) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) || defined(_M_X64)
   // Sixteen bytes a step, four steps a turn; the last step reads the last sixteen bytes,
   // overlapping the one before.
   if (bytes.size() >= 16) {

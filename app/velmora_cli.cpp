@@ -192,8 +192,8 @@ int main(int argc, char** argv) {
   }
 
   CliReporter reporter(stderr);
-  // exit() below runs no destructor of main's locals: the table's 40000 blocks are left to
-  // the end of the process rather than freed one by one just before it.
+  // exit() below runs no destructor of main's locals: the table's memory is left to the end
+  // of the process rather than given back just before it.
   FileTable table;
   std::exit(RunRenameJob(table, options, reporter, platform::kStandardOutput, journalPath));
 }

@@ -1,5 +1,6 @@
 // How much the file table adds to the process once a scan has listed 10000 MP3 files: heap
 // in use (mallinfo2) and resident set size, from before the table exists to after the scan.
+// The table's texts lie in pages it maps itself, which only the resident set counts.
 // The limit is 10 MiB; the exit status is 1 above it.
 #include <malloc.h>
 #include <unistd.h>

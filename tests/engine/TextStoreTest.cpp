@@ -57,15 +57,25 @@ TEST(TextStoreTest, StorageOfReleasedTextsIsUsedAgainOrGivenBack) {
   EXPECT_LE(store.heldBytes(), 3u * 256 * 1024);
 }
 
-TEST(TextStoreTest, ATextLongerThanABlockIsKeptWhole) {
-  TextStore store;
-  const std::string huge(1 << 20, 'y');
-  TextStore::Ref small = store.Keep("a.mp3");
-  TextStore::Ref kept = store.Keep(huge);
-  EXPECT_EQ(kept.view(), huge);
-  EXPECT_EQ(small.view(), "a.mp3");
-  store.Release(kept);
-  EXPECT_LE(store.heldBytes(), 256u * 1024);
+// A long text takes a block of its own; once released, one of a block's size may serve as
+// a spare for short texts, a longer one is given back.
+TEST(TextStoreTest, ALongTextIsKeptWholeInABlockOfItsOwn) {
+  for (const std::size_t size : {std::size_t{1} << 20, std::size_t{256} * 1024 - 1}) {
+    TextStore store;
+    const std::string longText(size, 'y');
+    TextStore::Ref small = store.Keep("a.mp3");
+    TextStore::Ref kept = store.Keep(longText);
+    EXPECT_EQ(kept.view(), longText);
+    EXPECT_EQ(small.view(), "a.mp3");
+    store.Release(kept);
+    EXPECT_LE(store.heldBytes(), 2u * 256 * 1024) << size;
+    std::vector<TextStore::Ref> names;
+    for (int k = 0; k < 20000; ++k) names.push_back(store.Keep(NameNumber(k)));
+    for (int k = 0; k < 20000; ++k) {
+      ASSERT_EQ(names[static_cast<std::size_t>(k)].view(), NameNumber(k)) << size;
+    }
+    EXPECT_EQ(small.view(), "a.mp3");
+  }
 }
 
 }  // namespace
