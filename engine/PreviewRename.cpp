@@ -79,6 +79,9 @@ void WriteNewName(FileTable& table, int row, const RenamingRules& rules,
 }  // namespace
 
 void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& reporter) {
+  // Made before any row changes, so that running out of memory for it finds the rows as
+  // they were.
+  const std::string finished = "Обработка завершена";
   reporter.status("Предварительный просмотр переименованных файлов. Обработка...");
   const int listedRows = table.pathListCount();
   const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
@@ -113,7 +116,7 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
       throw;
     }
   }
-  reporter.status("Обработка завершена");
+  reporter.status(finished);
 }
 
 }  // namespace velmora
