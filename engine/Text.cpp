@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Utf8Codec.h"
 
 namespace velmora {
@@ -153,7 +157,21 @@ bool IsUtf8OfTwoBytesAtMost(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-bool IsAscii(std::string_view bytes) { return AllAscii(bytes); }
+bool IsAscii(std::string_view bytes) {
+#if defined(__SSE2__) || defined(_M_X64)
+  // Sixteen bytes a step, the last step reading the last sixteen: a scan checks every name.
+  if (bytes.size() >= 16) {
+    const auto chunk = [&](std::size_t at) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
+    };
+    __m128i seen = chunk(bytes.size() - 16);
+    for (std::size_t at = 0; at + 16 <= bytes.size(); at += 16)
+      seen = _mm_or_si128(seen, chunk(at));
+    return _mm_movemask_epi8(seen) == 0;
+  }
+#endif
+  return AllAscii(bytes);
+}
 
 bool IsAscii(std::u32string_view text) { return AllAscii(text); }
 

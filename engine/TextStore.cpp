@@ -30,12 +30,6 @@ TextStore::Ref TextStore::Keep(std::string_view head, std::string_view tail) {
   return {room, static_cast<std::uint32_t>(size), block};
 }
 
-TextStore::Ref TextStore::Share(const Ref& ref, std::size_t offset) {
-  if (offset >= ref.size_) return {};
-  ++blocks_[ref.block_].references;
-  return {ref.data_ + offset, static_cast<std::uint32_t>(ref.size_ - offset), ref.block_};
-}
-
 std::size_t TextStore::heldBytes() const {
   std::size_t bytes = 0;
   for (const Block& block : blocks_) bytes += block.capacity;

@@ -42,7 +42,11 @@ class TextStore {
   // Keeps `head` followed by `tail` as one text.
   Ref Keep(std::string_view head, std::string_view tail);
   // Another reference to the text of `ref` from `offset` on, which must not be beyond its end.
-  Ref Share(const Ref& ref, std::size_t offset = 0);
+  Ref Share(const Ref& ref, std::size_t offset = 0) {
+    if (offset >= ref.size_) return {};
+    ++blocks_[ref.block_].references;
+    return {ref.data_ + offset, static_cast<std::uint32_t>(ref.size_ - offset), ref.block_};
+  }
   // Gives up the reference, which then reads as the empty text. Inline: Clear gives up four
   // references per file, most of them to nothing.
   void Release(Ref& ref) {

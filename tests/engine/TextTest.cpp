@@ -292,6 +292,20 @@ TEST(Utf8, WritesAnInvalidCodePointAsTheReplacementCharacter) {
             "b");
 }
 
+// Long texts are checked sixteen bytes a step, the last step reading the last sixteen: one
+// byte above 0x7F anywhere, in a whole step or only in the last, makes a text not ASCII.
+TEST(Ascii, OneByteAbove0x7FAnywhereMakesATextNotAscii) {
+  for (const std::size_t length : {1u, 15u, 16u, 17u, 31u, 32u, 33u, 47u, 48u, 80u}) {
+    const std::string ascii(length, '\x7F');
+    EXPECT_TRUE(IsAscii(ascii)) << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string text = ascii;
+      text[at] = '\x80';
+      EXPECT_FALSE(IsAscii(text)) << length << " " << at;
+    }
+  }
+}
+
 // The two-byte characters of Cyrillic take a shorter way than the rest; both must agree
 // with the standard's ranges.
 TEST(Utf8, TellsValidFromIllFormedBytes) {
