@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Clear.h"
 #include "engine/EngineError.h"
@@ -84,6 +88,112 @@ TEST(FileTableTest, AWriteMayTakeItsTextFromTheTableItself) {
   table.setCell(kNewNameColumn, 1, taken.view());
   EXPECT_EQ(table.cell(kNewNameColumn, 1), ".mp3");
   EXPECT_EQ(taken.view(), ".mp3");
+}
+
+// The table against a plain model of strings over random writes: texts from outside, from
+// other texts of the table and from the very text replaced, taken cells put back or dropped,
+// files listed, Clear and emptied path lists, and now and then a text long enough for a block
+// of its own. After every write each slot, entry and cell reads as the model says.
+TEST(FileTableTest, ReadsAsAPlainModelOfStringsOverRandomWrites) {
+  constexpr int kSlots = 40;
+  constexpr int kRows = 42;
+  FileTable table;
+  RecordingReporter reporter;
+  std::vector<std::string> slots(kSlots);
+  std::vector<std::array<std::string, kColumnCount>> cells(kRows);
+  std::vector<std::string> entries;
+  std::mt19937 random(20261224);
+  const auto below = [&random](int bound) {
+    return std::uniform_int_distribution<int>(0, bound - 1)(random);
+  };
+  const auto freshText = [&]() {
+    if (below(50) == 0) return std::string(70000 + below(1000), static_cast<char>('a' + below(26)));
+    return "/music/" + std::to_string(below(100000)) + std::string(below(60), '_') + ".mp3";
+  };
+  // A text of the table itself, or a tail of it, as a view.
+  const auto tableText = [&]() -> std::string_view {
+    std::string_view text = below(2) == 0 ? table.pathSlot(below(kSlots))
+                                          : table.cell(below(kColumnCount), below(kRows));
+    return text.substr(
+        text.empty() ? 0 : static_cast<std::size_t>(below(static_cast<int>(text.size()))));
+  };
+  for (int step = 0; step < 20000; ++step) {
+    const int column = below(kColumnCount);
+    const int row = below(kRows);
+    const int slot = below(kSlots);
+    switch (below(8)) {
+      case 0:
+      case 1: {
+        const std::string text = below(3) == 0 ? std::string() : freshText();
+        table.setCell(column, row, text);
+        cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+        break;
+      }
+      case 2: {
+        const std::string_view text = tableText();
+        const std::string copy(text);
+        table.setCell(column, row, text);
+        cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = copy;
+        break;
+      }
+      case 3: {
+        const std::string fresh = freshText();
+        const std::string_view text = below(2) == 0 ? std::string_view(fresh) : tableText();
+        const std::string copy(text);
+        table.setPathSlot(slot, text);
+        slots[static_cast<std::size_t>(slot)] = copy;
+        break;
+      }
+      case 4: {
+        FileTable::HeldText taken = table.TakeCell(column, row);
+        std::string& modelled =
+            cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+        ASSERT_EQ(taken.view(), modelled) << step;
+        if (below(2) == 0) {
+          table.setCell(column, row, std::move(taken));
+        } else {
+          modelled.clear();
+        }
+        break;
+      }
+      case 5: {
+        if (table.fileCount() >= kSlots - 1 || table.pathListCount() >= kSlots - 1) break;
+        const std::string path = freshText();
+        const std::string name = below(2) == 0 ? path.substr(path.rfind('/') + 1) : "other.mp3";
+        const int listed = table.fileCount();
+        table.AddListedFile(path, name);
+        slots[static_cast<std::size_t>(listed)] = path;
+        cells[static_cast<std::size_t>(listed) + 1][kSourceColumn] = name;
+        entries.push_back(path);
+        break;
+      }
+      case 6:
+        if (below(10) != 0) break;
+        for (int k = 0; k <= table.pathListCount() && k < kSlots; ++k) {
+          slots[static_cast<std::size_t>(k)].clear();
+          for (std::string& text : cells[static_cast<std::size_t>(k) + 1]) text.clear();
+        }
+        Clear(table, reporter);
+        break;
+      case 7:
+        if (below(10) != 0) break;
+        table.clearPathList();
+        entries.clear();
+        break;
+    }
+    for (int k = 0; k < kSlots; ++k)
+      ASSERT_EQ(table.pathSlot(k), slots[static_cast<std::size_t>(k)]) << step;
+    ASSERT_EQ(table.pathListCount(), static_cast<int>(entries.size())) << step;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      ASSERT_EQ(table.pathListEntry(static_cast<int>(k)), entries[k]) << step;
+    }
+    for (int r = 0; r < kRows; ++r) {
+      for (int c = 0; c < kColumnCount; ++c) {
+        ASSERT_EQ(table.cell(c, r), cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+            << step << " " << c << " " << r;
+      }
+    }
+  }
 }
 
 TEST(FileTableTest, ClearingThePathListResetsItsSelection) {
