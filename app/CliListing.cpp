@@ -3,10 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
-
+#include "engine/ByteSteps.h"
 #include "engine/Text.h"
 #include "platform/Output.h"
 
@@ -20,25 +17,13 @@ constexpr std::size_t kOutputChunk = 64 * 1024;
 // only tab, line feed and carriage return are escaped. No early exit, so that the loop runs
 // over whole vectors: names are long after some rules.
 bool MayNeedEscape(std::string_view bytes) {
-#if defined(__SSE2__) || defined(_M_X64)
-  // Sixteen bytes a step, four steps a turn; the last step reads the last sixteen bytes,
-  // overlapping the one before.
+#ifdef VELMORA_BYTE_STEPS
   if (bytes.size() >= 16) {
-    const __m128i controlLimit = _mm_set1_epi8(0x1F);
-    const __m128i backslash = _mm_set1_epi8('\\');
-    const auto escapable = [&](std::size_t at) {
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
+    return AnyByteMarked(bytes, [](__m128i chunk) {
+      const __m128i controlLimit = _mm_set1_epi8(0x1F);
       return _mm_or_si128(_mm_cmpeq_epi8(_mm_max_epu8(chunk, controlLimit), controlLimit),
-                          _mm_cmpeq_epi8(chunk, backslash));
-    };
-    __m128i seen = escapable(bytes.size() - 16);
-    std::size_t at = 0;
-    for (; at + 64 <= bytes.size(); at += 64) {
-      seen = _mm_or_si128(seen, _mm_or_si128(_mm_or_si128(escapable(at), escapable(at + 16)),
-                                             _mm_or_si128(escapable(at + 32), escapable(at + 48))));
-    }
-    for (; at + 16 <= bytes.size(); at += 16) seen = _mm_or_si128(seen, escapable(at));
-    return _mm_movemask_epi8(seen) != 0;
+                          _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')));
+    });
   }
 #endif
   unsigned char seen = 0;

@@ -5,10 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
-
+#include "engine/ByteSteps.h"
 #include "platform/Utf8Codec.h"
 
 namespace velmora {
@@ -157,18 +154,10 @@ bool IsUtf8OfTwoBytesAtMost(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
+// A scan checks every name, and a preview every name it builds.
 bool IsAscii(std::string_view bytes) {
-#if defined(__SSE2__) || defined(_M_X64)
-  // Sixteen bytes a step, the last step reading the last sixteen: a scan checks every name.
-  if (bytes.size() >= 16) {
-    const auto chunk = [&](std::size_t at) {
-      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
-    };
-    __m128i seen = chunk(bytes.size() - 16);
-    for (std::size_t at = 0; at + 16 <= bytes.size(); at += 16)
-      seen = _mm_or_si128(seen, chunk(at));
-    return _mm_movemask_epi8(seen) == 0;
-  }
+#ifdef VELMORA_BYTE_STEPS
+  if (bytes.size() >= 16) return !AnyByteMarked(bytes, [](__m128i chunk) { return chunk; });
 #endif
   return AllAscii(bytes);
 }
@@ -223,7 +212,7 @@ Text FromUtf8(std::string_view utf8) {
 }
 
 void FromUtf8(std::string_view utf8, Text& text) {
-  if (AllAscii(utf8)) {
+  if (IsAscii(utf8)) {
     text.assign(utf8.begin(), utf8.end());
     return;
   }
