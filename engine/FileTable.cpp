@@ -46,18 +46,18 @@ FileTable::CellBatch::~CellBatch() {
   }
 }
 
-void FileTable::CellChanged(int column, int row) {
+void FileTable::CellsChanged(int column, int first, int last) {
   if (quiet()) return;
   if (batchDepth_ == 0) {
-    Tell([&](FileTableObserver& observer) { observer.CellsChanged(column, row, row); });
+    Tell([&](FileTableObserver& observer) { observer.CellsChanged(column, first, last); });
     return;
   }
   RowRange& range = batchedCells_[static_cast<std::size_t>(column)];
   if (range.first > range.last) {
-    range = {row, row};
+    range = {first, last};
   } else {
-    range.first = std::min(range.first, row);
-    range.last = std::max(range.last, row);
+    range.first = std::min(range.first, first);
+    range.last = std::max(range.last, last);
   }
 }
 
@@ -106,6 +106,18 @@ void FileTable::setPathSlot(int k, std::string_view path) {
   TextStore::Ref kept = store_.Keep(path);
   store_.Release(pathSlots_[slot]);
   pathSlots_[slot] = kept;
+}
+
+void FileTable::EmptySlotsAndTheirRows(int lastSlot) {
+  const std::size_t slots = std::min(pathSlots_.size(), static_cast<std::size_t>(lastSlot) + 1);
+  for (std::size_t k = 0; k < slots; ++k) store_.Release(pathSlots_[k]);
+  // A row never written has nothing to empty, and its cells are not told of.
+  const int lastRow = std::min(lastSlot + 1, writtenRowCount() - 1);
+  if (lastRow < 1) return;
+  for (int row = 1; row <= lastRow; ++row) {
+    for (TextStore::Ref& text : rows_[static_cast<std::size_t>(row)]) store_.Release(text);
+  }
+  for (int column = 0; column < kColumnCount; ++column) CellsChanged(column, 1, lastRow);
 }
 
 std::string_view FileTable::cell(int column, int row) const {

@@ -81,6 +81,9 @@ class FileTable {
   // Slots 0 to kPathSlotCount - 1; one never written reads as empty.
   std::string_view pathSlot(int k) const;
   void setPathSlot(int k, std::string_view path);
+  // Empties slots 0 to `lastSlot` and every cell of rows 1 to `lastSlot` + 1, as writing each
+  // of them empty does, in one pass.
+  void EmptySlotsAndTheirRows(int lastSlot);
 
   int fileCount() const { return fileCount_; }
   void setFileCount(int count) { fileCount_ = count; }
@@ -171,7 +174,8 @@ class FileTable {
     if (quiet()) return;
     for (FileTableObserver* observer : observers_) call(*observer);
   }
-  void CellChanged(int column, int row);
+  void CellChanged(int column, int row) { CellsChanged(column, row, row); }
+  void CellsChanged(int column, int first, int last);
   // Room for the cells of the row, or nullptr for a row above the header or an empty text
   // for a row never written, which needs none.
   TextStore::Ref* CellToWrite(int column, int row, bool empty);
