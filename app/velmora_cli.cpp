@@ -103,8 +103,8 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
       renameRefused = report.AnyRenameRefused();
       writeError = WriteListing(output, table, true);
       for (const RowRename& row : report.rows) {
-        if (!row.result.renamed) {
-          reporter.note(RowReason(table, row.row, RefusalReason(row.result)));
+        if (!row.renamed) {
+          reporter.note(RowReason(table, row.row, report.RefusalReason(row)));
         }
       }
       Rescan(table, reporter);

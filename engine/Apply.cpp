@@ -27,9 +27,10 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
       platform::RenameResult result = renamer.Rename(table.pathSlot(slot), newName);
       table.setCell(kOutcomeColumn, row, result.renamed ? "1" : "+");
       if (!result.strandedPath.empty()) {
-        report.stranded.push_back({std::string(table.pathSlot(slot)), result.strandedPath});
+        report.stranded.push_back(
+            {row, std::string(table.pathSlot(slot)), std::move(result.strandedPath)});
       }
-      renamed.push_back({row, std::move(result)});
+      renamed.push_back({row, result.renamed, result.errorCode});
     }
   } catch (...) {
     return ApplyFailure{slot, platform::LastErrorCode()};
@@ -46,8 +47,15 @@ std::string FailureText(const FileTable& table, const ApplyFailure& failure) {
 }  // namespace
 
 bool ApplyReport::AnyRenameRefused() const {
-  return std::any_of(rows.begin(), rows.end(),
-                     [](const RowRename& row) { return !row.result.renamed; });
+  return std::any_of(rows.begin(), rows.end(), [](const RowRename& row) { return !row.renamed; });
+}
+
+std::string ApplyReport::RefusalReason(const RowRename& row) const {
+  platform::RenameResult result{row.renamed, row.errorCode, {}};
+  const auto file = std::find_if(stranded.begin(), stranded.end(),
+                                 [&row](const StrandedFile& file) { return file.row == row.row; });
+  if (file != stranded.end()) result.strandedPath = file->strandedPath;
+  return velmora::RefusalReason(result);
 }
 
 ApplyReport RenameListedRows(FileTable& table, Reporter& reporter) {

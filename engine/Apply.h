@@ -10,10 +10,13 @@
 
 namespace velmora {
 
-// What renaming did to one row that held a new name.
+// What renaming did to one row that held a new name. A file left under a temporary name is
+// told in the report's stranded files instead: a report holds a row for each of thousands of
+// files, and a path in each would take five times their room.
 struct RowRename {
   int row = 0;
-  platform::RenameResult result;
+  bool renamed = false;
+  int errorCode = 0;  // the system error code of the failure, 0 on success
 };
 
 // An error that stopped the renames: the slot being handled and the system error code.
@@ -24,6 +27,7 @@ struct ApplyFailure {
 
 // A file that could neither take its new name nor get its old one back.
 struct StrandedFile {
+  int row = 0;
   std::string sourcePath;
   std::string strandedPath;
 };
@@ -35,6 +39,8 @@ struct ApplyReport {
   std::vector<StrandedFile> stranded;
 
   bool AnyRenameRefused() const;
+  // Why the row was not renamed, in Russian.
+  std::string RefusalReason(const RowRename& row) const;
 };
 
 // Renames every listed file whose row holds a new name, marking column 2 with "1" or "+".

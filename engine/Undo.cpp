@@ -16,7 +16,7 @@ std::string Quoted(const std::string& path) { return "«" + ToUtf8(DecodePath(pa
 RenameJournal JournalOf(const FileTable& table, const ApplyReport& report) {
   RenameJournal journal{table.folderPrefix(), {}};
   for (const RowRename& row : report.rows) {
-    if (!row.result.renamed) continue;
+    if (!row.renamed) continue;
     const std::string_view newName = table.cell(kNewNameColumn, row.row);
     // As applying reads it: leading separators lead nowhere else than the folder.
     const std::string_view relative =

@@ -63,9 +63,9 @@ void TForm1::Apply() {
   RenameJournal journal = JournalOf(table_, report);
   std::vector<std::pair<std::string, std::string>> refused;
   for (const RowRename& row : report.rows) {
-    if (!row.result.renamed) {
+    if (!row.renamed) {
       refused.emplace_back(table_.pathSlot(FileTable::EntryOfRow(row.row)),
-                           RefusalReason(row.result));
+                           report.RefusalReason(row));
     }
   }
   journal_.reset();

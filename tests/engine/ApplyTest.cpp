@@ -118,7 +118,7 @@ TEST_P(ApplyCaseTest, RenamesTheRowsWithNewNamesAndReadsTheFolderAgain) {
   // The report tells the same as the marks, row by row.
   std::vector<std::string> reported(c.marks.size());
   for (const RowRename& renamed : report_.rows) {
-    reported.at(static_cast<std::size_t>(renamed.row) - 1) = renamed.result.renamed ? "1" : "+";
+    reported.at(static_cast<std::size_t>(renamed.row) - 1) = renamed.renamed ? "1" : "+";
   }
   EXPECT_THAT(reported, ElementsAreArray(c.marks));
   EXPECT_FALSE(report_.failure);

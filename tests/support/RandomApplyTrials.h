@@ -145,7 +145,7 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
     std::vector<bool> renamed(predicted.size(), false);
     std::vector<bool> walked(predicted.size(), false);
     for (const RowRename& row : report.rows) {
-      renamed.at(static_cast<std::size_t>(row.row) - 1) = row.result.renamed;
+      renamed.at(static_cast<std::size_t>(row.row) - 1) = row.renamed;
       walked.at(static_cast<std::size_t>(row.row) - 1) = true;
     }
     std::string mispredictions;
@@ -165,7 +165,7 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
     ++totals.trials;
     totals.files += listed;
     for (const RowRename& row : report.rows)
-      ++(row.result.renamed ? totals.renamed : totals.refused);
+      ++(row.renamed ? totals.renamed : totals.refused);
     const auto missing = static_cast<int>(before.size()) - static_cast<int>(after.size());
     totals.lost += std::max(missing, 0);
     std::string broken;
