@@ -25,7 +25,7 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
       const std::string_view newName = table.cell(kNewNameColumn, row);
       if (newName.empty()) continue;
       platform::RenameResult result = renamer.Rename(table.pathSlot(slot), newName);
-      table.setCell(kOutcomeColumn, row, result.renamed ? "1" : "+");
+      table.setCellToLiteral(kOutcomeColumn, row, result.renamed ? "1" : "+");
       if (!result.strandedPath.empty()) {
         report.stranded.push_back(
             {row, std::string(table.pathSlot(slot)), std::move(result.strandedPath)});

@@ -159,6 +159,14 @@ void FileTable::setCell(int column, int row, HeldText text) {
   CellChanged(column, row);
 }
 
+void FileTable::setCellToLiteral(int column, int row, std::string_view literal) {
+  TextStore::Ref* cell = CellToWrite(column, row, literal.empty());
+  if (cell == nullptr) return;
+  store_.Release(*cell);
+  *cell = TextStore::Literal(literal);
+  CellChanged(column, row);
+}
+
 FileTable::HeldText FileTable::TakeCell(int column, int row) {
   TextStore::Ref* cell = CellToWrite(column, row, true);
   if (cell == nullptr) return {store_, TextStore::Ref{}};

@@ -130,6 +130,8 @@ class FileTable {
   void setCell(int column, int row, std::string_view text);
   // Puts a taken text into the cell without copying it.
   void setCell(int column, int row, HeldText text);
+  // Writes a string literal, or another text that outlives the table, without copying it.
+  void setCellToLiteral(int column, int row, std::string_view literal);
   // Takes the cell's text out, leaving the cell empty.
   HeldText TakeCell(int column, int row);
   // The bytes the table's texts take, for measurements.

@@ -14,8 +14,8 @@ namespace velmora {
 // reference to it or to its tail reads as a C string too.
 class TextStore {
  public:
-  // One reference to a kept text, or to the empty text, which takes no storage. It is only
-  // made and given up through the store.
+  // One reference to a kept text, to a literal or to the empty text, which takes no storage.
+  // It is only made and given up through the store.
   class Ref {
    public:
     Ref() = default;
@@ -30,7 +30,8 @@ class TextStore {
 
     const char* data_ = "";
     std::uint32_t size_ = 0;
-    std::uint32_t block_ = 0;
+    // The block counts the references into it; literals and the empty text are in none.
+    std::uint32_t block_ = kNoBlock;
   };
 
   TextStore() = default;
@@ -41,17 +42,21 @@ class TextStore {
   Ref Keep(std::string_view text) { return Keep(text, {}); }
   // Keeps `head` followed by `tail` as one text.
   Ref Keep(std::string_view head, std::string_view tail);
+  // A reference to a text that outlives the store, such as a string literal, which must be
+  // followed by a NUL: it is neither copied nor counted.
+  static Ref Literal(std::string_view text) {
+    return {text.data(), static_cast<std::uint32_t>(text.size()), kNoBlock};
+  }
   // Another reference to the text of `ref` from `offset` on, which must not be beyond its end.
   Ref Share(const Ref& ref, std::size_t offset = 0) {
     if (offset >= ref.size_) return {};
-    ++blocks_[ref.block_].references;
+    if (ref.block_ != kNoBlock) ++blocks_[ref.block_].references;
     return {ref.data_ + offset, static_cast<std::uint32_t>(ref.size_ - offset), ref.block_};
   }
   // Gives up the reference, which then reads as the empty text. Inline: Clear gives up four
   // references per file, most of them to nothing.
   void Release(Ref& ref) {
-    if (ref.size_ == 0) return;
-    if (--blocks_[ref.block_].references == 0) Retire(ref.block_);
+    if (ref.block_ != kNoBlock && --blocks_[ref.block_].references == 0) Retire(ref.block_);
     ref = Ref{};
   }
 

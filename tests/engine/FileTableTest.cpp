@@ -122,11 +122,17 @@ TEST(FileTableTest, ReadsAsAPlainModelOfStringsOverRandomWrites) {
     const int row = below(kRows);
     const int slot = below(kSlots);
     switch (below(8)) {
-      case 0:
-      case 1: {
+      case 0: {
         const std::string text = below(3) == 0 ? std::string() : freshText();
         table.setCell(column, row, text);
         cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+        break;
+      }
+      case 1: {
+        constexpr std::array<std::string_view, 3> kLiterals = {"1", "+", ""};
+        const std::string_view literal = kLiterals[static_cast<std::size_t>(below(3))];
+        table.setCellToLiteral(column, row, literal);
+        cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = literal;
         break;
       }
       case 2: {

@@ -41,6 +41,20 @@ TEST(TextStoreTest, ASharedTailOutlivesTheReferenceItWasTakenFrom) {
   EXPECT_EQ(path.view(), "");
 }
 
+TEST(TextStoreTest, ALiteralIsNeitherCopiedNorCounted) {
+  TextStore store;
+  static constexpr char kMark[] = "+";
+  TextStore::Ref mark = TextStore::Literal(kMark);
+  TextStore::Ref shared = store.Share(mark);
+  TextStore::Ref kept = store.Keep(NameNumber(1));
+  store.Release(kept);
+  store.Release(mark);
+  EXPECT_EQ(shared.c_str(), kMark);
+  EXPECT_EQ(shared.view(), "+");
+  EXPECT_TRUE(mark.empty());
+  EXPECT_LE(store.heldBytes(), 256u * 1024);
+}
+
 TEST(TextStoreTest, StorageOfReleasedTextsIsUsedAgainOrGivenBack) {
   TextStore store;
   const std::string longName(1024, 'x');
