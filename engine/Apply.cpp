@@ -10,27 +10,62 @@
 namespace velmora {
 namespace {
 
+// The files are handed to the platform in batches of this many, whose texts stay in the
+// caches while it checks them and renames them.
+constexpr std::size_t kRenameBatch = 256;
+
+// Marks the row of the slot and tells the report what renaming did to it.
+void Record(FileTable& table, ApplyReport& report, int slot, platform::RenameResult& result) {
+  const int row = FileTable::RowOfEntry(slot);
+  table.setCellToLiteral(kOutcomeColumn, row, result.renamed ? "1" : "+");
+  if (!result.strandedPath.empty()) {
+    report.stranded.push_back(
+        {row, std::string(table.pathSlot(slot)), std::move(result.strandedPath)});
+  }
+  report.rows.push_back({row, result.renamed, result.errorCode});
+}
+
 // Fills the report's rows; returns the failure that ended the renames early, if any.
 std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, ApplyReport& report) {
-  std::vector<RowRename>& renamed = report.rows;
   int slot = 0;
   try {
     reporter.status("Переименование... Пожалуйста подождите.");
-    renamed.reserve(static_cast<std::size_t>(table.pathListCount()) + 1);
+    report.rows.reserve(static_cast<std::size_t>(table.pathListCount()) + 1);
     platform::FolderRenamer renamer(table.folderPrefix());
     const FileTable::CellBatch batch(table);
+    std::vector<platform::FolderRenamer::Request> requests;
+    std::vector<int> slotsOfRequests;
+    requests.reserve(kRenameBatch);
+    slotsOfRequests.reserve(kRenameBatch);
+    std::vector<platform::RenameResult> results(kRenameBatch);
     // The row after the list is walked too; it is normally empty.
-    for (; slot <= table.pathListCount(); ++slot) {
-      const int row = slot + 1;
-      const std::string_view newName = table.cell(kNewNameColumn, row);
-      if (newName.empty()) continue;
-      platform::RenameResult result = renamer.Rename(table.pathSlot(slot), newName);
-      table.setCellToLiteral(kOutcomeColumn, row, result.renamed ? "1" : "+");
-      if (!result.strandedPath.empty()) {
-        report.stranded.push_back(
-            {row, std::string(table.pathSlot(slot)), std::move(result.strandedPath)});
+    const int lastSlot = table.pathListCount();
+    while (slot <= lastSlot) {
+      requests.clear();
+      slotsOfRequests.clear();
+      int next = slot;
+      for (; next <= lastSlot && requests.size() < kRenameBatch; ++next) {
+        const std::string_view newName = table.cell(kNewNameColumn, FileTable::RowOfEntry(next));
+        if (newName.empty()) continue;
+        requests.push_back({table.pathSlot(next), newName});
+        slotsOfRequests.push_back(next);
       }
-      renamed.push_back({row, result.renamed, result.errorCode});
+      std::size_t done = 0;
+      const auto recordDone = [&] {
+        for (std::size_t k = 0; k < done; ++k) {
+          slot = slotsOfRequests[k];
+          Record(table, report, slot, results[k]);
+        }
+      };
+      try {
+        renamer.RenameEach(requests, results, done);
+      } catch (...) {
+        recordDone();
+        slot = slotsOfRequests[done];
+        throw;
+      }
+      recordDone();
+      slot = next;
     }
   } catch (...) {
     return ApplyFailure{slot, platform::LastErrorCode()};

@@ -90,7 +90,7 @@ bool FileTable::AddListedFile(std::string_view folderPrefix, std::string_view pa
 
 std::string_view FileTable::pathSlot(int k) const {
   const auto slot = static_cast<std::size_t>(k);
-  return slot < pathSlots_.size() ? pathSlots_[slot].view() : std::string_view();
+  return slot < pathSlots_.size() ? pathSlots_[slot].view() : std::string_view("");
 }
 
 void FileTable::setPathSlot(int k, std::string_view path) {
@@ -121,7 +121,7 @@ void FileTable::EmptySlotsAndTheirRows(int lastSlot) {
 }
 
 std::string_view FileTable::cell(int column, int row) const {
-  if (row < 0 || row >= writtenRowCount()) return {};
+  if (row < 0 || row >= writtenRowCount()) return "";
   return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].view();
 }
 

@@ -26,7 +26,8 @@ enum Column : int { kSourceColumn = 0, kNewNameColumn = 1, kOutcomeColumn = 2 };
 // decoded text as UTF-8, which takes a quarter of the room of code points for the names of
 // the Latin script and what the toolkit reads straight away. The texts live in one TextStore:
 // a scan or a preview of thousands of names allocates a few blocks, not a string per name.
-// A text read from the table stays valid until that slot, entry or cell is written again.
+// A text read from the table stays valid until that slot, entry or cell is written again, and
+// is followed by a NUL.
 // The operations (Clear, Search, PreviewRename, RenameListedRows) keep the parts in step.
 // Every change is told to the observers (FileTableObserver).
 class FileTable {
@@ -130,7 +131,8 @@ class FileTable {
   void setCell(int column, int row, std::string_view text);
   // Puts a taken text into the cell without copying it.
   void setCell(int column, int row, HeldText text);
-  // Writes a string literal, or another text that outlives the table, without copying it.
+  // Writes a string literal, or another text that outlives the table and is followed by a NUL,
+  // without copying it.
   void setCellToLiteral(int column, int row, std::string_view literal);
   // Takes the cell's text out, leaving the cell empty.
   HeldText TakeCell(int column, int row);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -260,6 +261,46 @@ TEST_F(ApplyTest, ReportsEachStepInTheStatusLine) {
                                               "Читаю директорию... Пожалуйста подождите.",
                                               "Чтение завершено. Найдено файлов:2"));
   EXPECT_THAT(reporter_.errors, IsEmpty());
+}
+
+// Each row takes the name the row before it had, so each rename needs the one before it done:
+// across many batches of files, with a row between that has no new name, one whose new name
+// is taken and one that starts the chain again.
+TEST_F(ApplyTest, EveryRowOfAThousandIsRenamedInItsTurn) {
+  constexpr int kRows = 1000;
+  const auto nameOf = [](int row) { return "f" + std::to_string(row) + ".mp3"; };
+  std::vector<std::string> entries = {"taken.mp3=T"};
+  std::vector<std::string> listed;
+  std::vector<std::string> newNames;
+  for (int row = 1; row <= kRows; ++row) {
+    entries.push_back(nameOf(row) + "=" + std::to_string(row));
+    listed.push_back(nameOf(row));
+    newNames.push_back(row == 1 ? "first.mp3" : nameOf(row - 1));
+  }
+  newNames[299] = "";
+  newNames[300] = "taken.mp3";
+  newNames[301] = "second.mp3";
+  MakeEntries(entries);
+  List(listed);
+  SetNewNames(newNames);
+
+  Run();
+
+  std::vector<std::string> expectedMarks(kRows, "1");
+  expectedMarks[299] = "";
+  expectedMarks[300] = "+";
+  EXPECT_THAT(marks_, ElementsAreArray(expectedMarks));
+  EXPECT_EQ(report_.rows.size(), static_cast<std::size_t>(kRows - 1));
+  std::vector<std::string> expectedContents = {"first.mp3=1", "second.mp3=302", "taken.mp3=T"};
+  for (int row = 2; row <= kRows; ++row) {
+    if (row == 300 || row == 301) {
+      expectedContents.push_back(nameOf(row) + "=" + std::to_string(row));
+    } else if (row != 302) {
+      expectedContents.push_back(nameOf(row - 1) + "=" + std::to_string(row));
+    }
+  }
+  std::sort(expectedContents.begin(), expectedContents.end());
+  EXPECT_THAT(FolderContents(), ElementsAreArray(expectedContents));
 }
 
 // A Windows-1251 name, a current directory moved or removed, and a folder's permission bits
