@@ -10,9 +10,10 @@
 namespace velmora {
 namespace {
 
-// The files are handed to the platform in batches of this many, whose texts stay in the
-// caches while it checks them and renames them.
-constexpr std::size_t kRenameBatch = 256;
+// The files are handed to the platform in batches of this many: few enough that a batch's
+// texts, read while the platform checks them, are still in the caches when the kernel reads
+// them for the renames. The whole job on 10000 files took 1 to 2 % longer with 256.
+constexpr std::size_t kRenameBatch = 32;
 
 // Marks the row of the slot and tells the report what renaming did to it.
 void Record(FileTable& table, ApplyReport& report, int slot, platform::RenameResult& result) {
