@@ -8,8 +8,9 @@
 namespace velmora {
 
 // Texts kept one after another in large blocks: keeping a text costs a copy and, mostly, no
-// allocation of its own, and thousands of names are freed at once. A block is used again once
-// every reference into it is released; a text kept for long, as the grid's headers are,
+// allocation of its own, and thousands of names are freed at once. A block is given back, or
+// written again when it is the one being filled, once every reference into it is released;
+// a text kept for long, as the grid's headers are,
 // keeps its block however little else in it lives. Each kept text is followed by a NUL, so a
 // reference to it or to its tail reads as a C string too.
 class TextStore {
@@ -91,8 +92,7 @@ class TextStore {
   void Retire(std::uint32_t block);
 
   std::vector<Block> blocks_;
-  // Blocks without references that kept their storage, and slots that have none.
-  std::vector<std::uint32_t> spareBlocks_;
+  // Slots of blocks that were given back.
   std::vector<std::uint32_t> emptySlots_;
   std::uint32_t open_ = kNoBlock;
 

@@ -10,7 +10,16 @@ namespace velmora::platform {
 // system has no memory to give.
 void* MapPages(std::size_t bytes, bool populate);
 
-// Gives back what MapPages returned, with the same size.
+// The size of a large page, where the system has them (2 MiB).
+inline constexpr std::size_t kLargePageSize = std::size_t{2} << 20;
+
+// As MapPages, for `bytes` that are a whole number of large pages, which the system is asked
+// to back with large pages: one fault then makes a large page present, where small pages
+// would take a fault each. Where it has none to give, the pages are small ones, made present
+// as they are written.
+void* MapLargePages(std::size_t bytes);
+
+// Gives back what MapPages or MapLargePages returned, with the same size.
 void UnmapPages(void* pages, std::size_t bytes);
 
 }  // namespace velmora::platform

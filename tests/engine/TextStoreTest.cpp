@@ -64,15 +64,16 @@ TEST(TextStoreTest, StorageOfReleasedTextsIsUsedAgainOrGivenBack) {
     names.clear();
     for (int k = 0; k < 10000; ++k) names.push_back(store.Keep(longName));
   }
-  // 10000 texts of 1025 bytes fill 40 blocks of 256 KiB; two spares may stay beside them.
-  EXPECT_LE(store.heldBytes(), 43u * 256 * 1024);
+  // 10000 texts of 1025 bytes fill the first block of 256 KiB and five of 2 MiB, the last
+  // of them in part; the block being filled may be an emptied one beside them.
+  constexpr std::size_t kMiB = 1024 * 1024;
+  EXPECT_LE(store.heldBytes(), 14 * kMiB);
 
   for (TextStore::Ref& name : names) store.Release(name);
-  EXPECT_LE(store.heldBytes(), 3u * 256 * 1024);
+  EXPECT_LE(store.heldBytes(), 2 * kMiB);
 }
 
-// A long text takes a block of its own; once released, one of a block's size may serve as
-// a spare for short texts, a longer one is given back.
+// A long text takes a block of its own, which is given back once the text is released.
 TEST(TextStoreTest, ALongTextIsKeptWholeInABlockOfItsOwn) {
   for (const std::size_t size : {std::size_t{1} << 20, std::size_t{256} * 1024 - 1}) {
     TextStore store;
@@ -82,7 +83,7 @@ TEST(TextStoreTest, ALongTextIsKeptWholeInABlockOfItsOwn) {
     EXPECT_EQ(kept.view(), longText);
     EXPECT_EQ(small.view(), "a.mp3");
     store.Release(kept);
-    EXPECT_LE(store.heldBytes(), 2u * 256 * 1024) << size;
+    EXPECT_LE(store.heldBytes(), 256u * 1024) << size;
     std::vector<TextStore::Ref> names;
     for (int k = 0; k < 20000; ++k) names.push_back(store.Keep(NameNumber(k)));
     for (int k = 0; k < 20000; ++k) {
