@@ -14,9 +14,10 @@ void CliReporter::errorBox(const std::string& text) {
   WriteLine(ErrorBoxText(text));
 }
 
+// Standard error is unbuffered: the text and its line feed go out in one write.
 void CliReporter::WriteLine(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stream_);
-  std::fputc('\n', stream_);
+  line_.assign(text).push_back('\n');
+  std::fwrite(line_.data(), 1, line_.size(), stream_);
 }
 
 }  // namespace velmora

@@ -26,6 +26,7 @@ class CliReporter : public Reporter {
   void WriteLine(const std::string& text);
 
   std::FILE* stream_;
+  std::string line_;
   bool warningShown_ = false;
   bool errorShown_ = false;
 };
