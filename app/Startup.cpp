@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +41,26 @@ void DefineOptions(QCommandLineParser& parser) {
       "path", "The folder to open, or an MP3 file to open its folder with the file selected.",
       "[FOLDER | FILE.mp3]");
 }
+
+// Gives the program its window icon once the watched window has been painted for the first
+// time: decoding the icon, and the probe of every image format plugin that reading it makes,
+// took about a twentieth of the start-up, and the window shows the icon a moment later.
+class WindowIconAfterFirstPaint : public QObject {
+ public:
+  explicit WindowIconAfterFirstPaint(QWidget& window) { window.installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [] {
+        QIcon icon(":/velmora/velmora-256.png");
+        icon.addFile(":/velmora/velmora-48.png");
+        QApplication::setWindowIcon(icon);
+      });
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -76,9 +99,6 @@ int RunVelmora(QApplication& application) {
     NameApplication();
     QGuiApplication::setDesktopFileName("org.velmora.Velmora");
     const QString startPath = StartPath(QCoreApplication::arguments());
-    QIcon icon(":/velmora/velmora-256.png");
-    icon.addFile(":/velmora/velmora-48.png");
-    QApplication::setWindowIcon(icon);
     // The interface is Russian whatever the locale, the folder picker and the boxes too.
     QTranslator qtTexts;
     if (qtTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -91,6 +111,7 @@ int RunVelmora(QApplication& application) {
     TForm2 form2(&form1);
     TForm3 form3(table, &form1);
     form1.AttachDialogs(form2, form3);
+    const WindowIconAfterFirstPaint windowIcon(form1);
     form1.show();
     if (!startPath.isEmpty()) form1.OpenPath(startPath);
     return application.exec();
