@@ -131,23 +131,54 @@ std::uint8_t LeadsTwoBytes(std::uint8_t byte) {
   return static_cast<std::uint8_t>(static_cast<std::uint8_t>(byte - 0xC2) <= 0xDF - 0xC2);
 }
 
+// Three- and four-byte leads and bytes never used (0xC0, 0xC1, 0xF5 on): 1 for such a byte.
+std::uint8_t Unexpected(std::uint8_t byte) {
+  return static_cast<std::uint8_t>((byte >= 0xE0) | (static_cast<std::uint8_t>(byte - 0xC0) < 2));
+}
+
+std::uint8_t Trails(std::uint8_t byte) { return static_cast<std::uint8_t>((byte & 0xC0) == 0x80); }
+
+#ifdef VELMORA_BYTE_STEPS
+// The check below sixteen bytes a step, for at least seventeen: each step judges bytes 1 to
+// size - 1 against the bytes before them, loaded one byte earlier, and the last step overlaps
+// the one before it. A byte after 0xC0 or 0xC1 counts as led: the lead itself is wrong.
+bool IsUtf8OfTwoBytesAtMostInSteps(const std::uint8_t* data, std::size_t size) {
+  const auto load = [data](std::size_t at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+  };
+  const auto wrong = [](__m128i bytes, __m128i before) {
+    const auto masked = [](__m128i chunk, int mask, int value) {
+      return _mm_cmpeq_epi8(_mm_and_si128(chunk, _mm_set1_epi8(static_cast<char>(mask))),
+                            _mm_set1_epi8(static_cast<char>(value)));
+    };
+    // Bytes from 0xE0 on, compared as signed bytes once their top bit is flipped.
+    const __m128i high = _mm_cmpgt_epi8(
+        _mm_xor_si128(bytes, _mm_set1_epi8(static_cast<char>(0x80))), _mm_set1_epi8(0x5F));
+    const __m128i unexpected = _mm_or_si128(high, masked(bytes, 0xFE, 0xC0));
+    return _mm_or_si128(unexpected,
+                        _mm_xor_si128(masked(bytes, 0xC0, 0x80), masked(before, 0xE0, 0xC0)));
+  };
+  __m128i seen = wrong(load(size - 16), load(size - 17));
+  for (std::size_t at = 1; at + 16 <= size; at += 16) {
+    seen = _mm_or_si128(seen, wrong(load(at), load(at - 1)));
+  }
+  return _mm_movemask_epi8(seen) == 0 &&
+         (Unexpected(data[0]) | Trails(data[0]) | LeadsTwoBytes(data[size - 1])) == 0;
+}
+#endif
+
 // Whether the bytes are well-formed UTF-8 of one- and two-byte characters only, as all of
-// Cyrillic is. Each byte is judged with the one before it, in byte arithmetic without
-// branches, so that the loops run over whole vectors.
+// Cyrillic is. Each byte is judged with the one before it, without branches.
 bool IsUtf8OfTwoBytesAtMost(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return true;
-  // Three- and four-byte leads and bytes never used (0xC0, 0xC1, 0xF5 on).
-  const auto unexpected = [](std::uint8_t byte) {
-    return static_cast<std::uint8_t>((byte >= 0xE0) | (static_cast<std::uint8_t>(byte - 0xC0) < 2));
-  };
-  const auto trails = [](std::uint8_t byte) {
-    return static_cast<std::uint8_t>((byte & 0xC0) == 0x80);
-  };
-  std::uint8_t wrong = static_cast<std::uint8_t>(unexpected(data[0]) | trails(data[0]) |
+#ifdef VELMORA_BYTE_STEPS
+  if (size > 16) return IsUtf8OfTwoBytesAtMostInSteps(data, size);
+#endif
+  std::uint8_t wrong = static_cast<std::uint8_t>(Unexpected(data[0]) | Trails(data[0]) |
                                                  LeadsTwoBytes(data[size - 1]));
   for (std::size_t i = 1; i < size; ++i) {
-    wrong |= static_cast<std::uint8_t>(unexpected(data[i]) |
-                                       (trails(data[i]) ^ LeadsTwoBytes(data[i - 1])));
+    wrong |= static_cast<std::uint8_t>(Unexpected(data[i]) |
+                                       (Trails(data[i]) ^ LeadsTwoBytes(data[i - 1])));
   }
   return wrong == 0;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "engine/CaseMapping.h"
 #include "engine/Reporter.h"
+#include "platform/Utf8Codec.h"
 
 namespace velmora {
 namespace {
@@ -323,6 +326,34 @@ TEST(Utf8, TellsValidFromIllFormedBytes) {
       {"\xCF\xE5\xF1\xED\xFF.mp3", false},
   };
   for (const auto& [bytes, valid] : cases) EXPECT_EQ(IsUtf8(bytes), valid) << bytes;
+}
+
+// Long names take sixteen bytes a step: a sequence placed at every position of names of many
+// lengths is judged as a walk over the code points judges it.
+TEST(Utf8, AgreesWithAWalkOverTheCodePointsWhereverASequenceStands) {
+  const std::vector<std::string> sequences = {
+      "\x80",         "\xBF",         "\xC0\x80",         "\xC1\xBF",        "\xC2",
+      "\xDF",         "\xFF",         "\xD0\x41",         "\xD0\xD0\x9F",    "ё",
+      "\xE2\x82\xAC", "\xED\xA0\x80", "\xF0\x9D\x84\x9E", "\xF4\x90\x80\x80"};
+  const auto walkFindsUtf8 = [](const std::string& bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size();) {
+      if (utf8::NextCodePoint(data, i, bytes.size()) == utf8::kIllFormed) return false;
+    }
+    return true;
+  };
+  const std::string filler = "aжbзcиd";
+  for (std::size_t length = 12; length <= 72; ++length) {
+    for (const std::string& sequence : sequences) {
+      for (std::size_t at = 0; at + sequence.size() <= length; ++at) {
+        std::string name;
+        while (name.size() < length) name += filler;
+        name.replace(at, sequence.size(), sequence);
+        name.resize(length);
+        ASSERT_EQ(IsUtf8(name), walkFindsUtf8(name)) << length << " " << at << " " << sequence;
+      }
+    }
+  }
 }
 
 TEST(CaseMapping, MapsCyrillicAndLatinOneToOne) {
