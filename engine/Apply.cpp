@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/Text.h"
@@ -15,15 +16,23 @@ namespace {
 // them for the renames. The whole job on 10000 files took 1 to 2 % longer with 256.
 constexpr std::size_t kRenameBatch = 32;
 
-// Marks the row of the slot and tells the report what renaming did to it.
-void Record(FileTable& table, ApplyReport& report, int slot, platform::RenameResult& result) {
-  const int row = FileTable::RowOfEntry(slot);
-  table.setCellToLiteral(kOutcomeColumn, row, result.renamed ? "1" : "+");
-  if (!result.strandedPath.empty()) {
-    report.stranded.push_back(
-        {row, std::string(table.pathSlot(slot)), std::move(result.strandedPath)});
+// Marks the rows of the first `done` slots and tells the report what renaming did to them.
+// Every row is marked and reported before the stranded files are told: telling one takes
+// memory, and running out of it must not leave a renamed row out of the report, which undo
+// reads. `slot` is left at the last slot whose stranded file was told.
+void Record(FileTable& table, ApplyReport& report, const std::vector<int>& slots,
+            std::span<platform::RenameResult> results, std::size_t done, int& slot) {
+  for (std::size_t k = 0; k < done; ++k) {
+    const int row = FileTable::RowOfEntry(slots[k]);
+    table.setCellToLiteral(kOutcomeColumn, row, results[k].renamed ? "1" : "+");
+    report.rows.push_back({row, results[k].renamed, results[k].errorCode});
   }
-  report.rows.push_back({row, result.renamed, result.errorCode});
+  for (std::size_t k = 0; k < done; ++k) {
+    if (results[k].strandedPath.empty()) continue;
+    slot = slots[k];
+    report.stranded.push_back({FileTable::RowOfEntry(slot), std::string(table.pathSlot(slot)),
+                               std::move(results[k].strandedPath)});
+  }
 }
 
 // Fills the report's rows; returns the failure that ended the renames early, if any.
@@ -52,20 +61,14 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
         slotsOfRequests.push_back(next);
       }
       std::size_t done = 0;
-      const auto recordDone = [&] {
-        for (std::size_t k = 0; k < done; ++k) {
-          slot = slotsOfRequests[k];
-          Record(table, report, slot, results[k]);
-        }
-      };
       try {
         renamer.RenameEach(requests, results, done);
       } catch (...) {
-        recordDone();
+        Record(table, report, slotsOfRequests, results, done, slot);
         slot = slotsOfRequests[done];
         throw;
       }
-      recordDone();
+      Record(table, report, slotsOfRequests, results, done, slot);
       slot = next;
     }
   } catch (...) {

@@ -41,8 +41,8 @@ class FolderRenamer {
     std::string_view newName;
   };
   // Renames the files one after the other, as Rename would, and gives each its result in
-  // `results`, which is as long as `requests`. `done` counts the files handled: when an
-  // exception ends the batch, their results stand and the next file was not renamed.
+  // `results`, which is as long as `requests`. `done` counts the files whose results stand:
+  // when an exception ends the batch, no file after the next one was touched.
   void RenameEach(std::span<const Request> requests, std::span<RenameResult> results,
                   std::size_t& done);
 
