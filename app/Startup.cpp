@@ -42,24 +42,40 @@ void DefineOptions(QCommandLineParser& parser) {
       "[FOLDER | FILE.mp3]");
 }
 
+void GiveProgramItsWindowIcon() {
+  QIcon icon(":/velmora/velmora-256.png");
+  icon.addFile(":/velmora/velmora-48.png");
+  QApplication::setWindowIcon(icon);
+}
+
 // Gives the program its window icon once the watched window has been painted for the first
 // time: decoding the icon, and the probe of every image format plugin that reading it makes,
-// took about a twentieth of the start-up, and the window shows the icon a moment later.
+// took about a twentieth of the start-up, and the window shows the icon a moment later. A
+// window that is not painted, as one that starts minimized, gets it after a short while.
 class WindowIconAfterFirstPaint : public QObject {
  public:
-  explicit WindowIconAfterFirstPaint(QWidget& window) { window.installEventFilter(this); }
+  explicit WindowIconAfterFirstPaint(QWidget& window) : window_(window) {
+    window_.installEventFilter(this);
+    QTimer::singleShot(kLatestMs, this, [this] { Give(); });
+  }
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [] {
-        QIcon icon(":/velmora/velmora-256.png");
-        icon.addFile(":/velmora/velmora-48.png");
-        QApplication::setWindowIcon(icon);
-      });
-    }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { Give(); });
     return false;
   }
+
+ private:
+  static constexpr int kLatestMs = 250;
+
+  void Give() {
+    if (given_) return;
+    given_ = true;
+    window_.removeEventFilter(this);
+    GiveProgramItsWindowIcon();
+  }
+
+  QWidget& window_;
+  bool given_ = false;
 };
 
 }  // namespace
@@ -116,8 +132,10 @@ int RunVelmora(QApplication& application) {
     if (!startPath.isEmpty()) form1.OpenPath(startPath);
     return application.exec();
   } catch (const std::exception& failure) {
+    GiveProgramItsWindowIcon();
     prompts.ErrorBox(nullptr, QString::fromStdString(failure.what()));
   } catch (...) {
+    GiveProgramItsWindowIcon();
     prompts.ErrorBox(nullptr, QString());
   }
   return 1;
