@@ -12,22 +12,32 @@
 
 namespace velmora {
 
-// Whether `marks` flags any byte of `bytes`, which holds at least sixteen. `marks` takes
-// sixteen bytes and returns them with the top bit set in each byte it flags. The steps go
-// four to a turn, and a last one reads the last sixteen bytes, overlapping the one before.
-template <typename Marks>
-bool AnyByteMarked(std::string_view bytes, Marks marks) {
-  const auto step = [&](std::size_t at) {
-    return marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at)));
-  };
-  __m128i seen = step(bytes.size() - 16);
+inline __m128i SixteenBytesAt(const char* at) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// Whether `step` flags any byte of `bytes`, which holds at least sixteen. `step` takes the
+// address of sixteen bytes of `bytes` and returns sixteen with the top bit set in each byte
+// it flags there. The steps go four to a turn, and a last one takes the last sixteen bytes,
+// overlapping the one before.
+template <typename Step>
+bool AnyStepMarks(std::string_view bytes, Step step) {
+  const char* data = bytes.data();
+  __m128i seen = step(data + bytes.size() - 16);
   std::size_t at = 0;
   for (; at + 64 <= bytes.size(); at += 64) {
-    seen = _mm_or_si128(seen, _mm_or_si128(_mm_or_si128(step(at), step(at + 16)),
-                                           _mm_or_si128(step(at + 32), step(at + 48))));
+    seen =
+        _mm_or_si128(seen, _mm_or_si128(_mm_or_si128(step(data + at), step(data + at + 16)),
+                                        _mm_or_si128(step(data + at + 32), step(data + at + 48))));
   }
-  for (; at + 16 <= bytes.size(); at += 16) seen = _mm_or_si128(seen, step(at));
+  for (; at + 16 <= bytes.size(); at += 16) seen = _mm_or_si128(seen, step(data + at));
   return _mm_movemask_epi8(seen) != 0;
+}
+
+// The same for `marks`, which takes the sixteen bytes themselves.
+template <typename Marks>
+bool AnyByteMarked(std::string_view bytes, Marks marks) {
+  return AnyStepMarks(bytes, [&marks](const char* at) { return marks(SixteenBytesAt(at)); });
 }
 
 }  // namespace velmora

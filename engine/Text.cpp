@@ -139,30 +139,25 @@ std::uint8_t Unexpected(std::uint8_t byte) {
 std::uint8_t Trails(std::uint8_t byte) { return static_cast<std::uint8_t>((byte & 0xC0) == 0x80); }
 
 #ifdef VELMORA_BYTE_STEPS
-// The check below sixteen bytes a step, for at least seventeen: each step judges bytes 1 to
-// size - 1 against the bytes before them, loaded one byte earlier, and the last step overlaps
-// the one before it. A byte after 0xC0 or 0xC1 counts as led: the lead itself is wrong.
+// The check below sixteen bytes a step, for at least seventeen: the steps judge bytes 1 to
+// size - 1, each step against the sixteen bytes before, loaded one byte earlier. A byte after
+// 0xC0 or 0xC1 counts as led: the lead itself is wrong.
 bool IsUtf8OfTwoBytesAtMostInSteps(const std::uint8_t* data, std::size_t size) {
-  const auto load = [data](std::size_t at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+  const auto masked = [](__m128i chunk, int mask, int value) {
+    return _mm_cmpeq_epi8(_mm_and_si128(chunk, _mm_set1_epi8(static_cast<char>(mask))),
+                          _mm_set1_epi8(static_cast<char>(value)));
   };
-  const auto wrong = [](__m128i bytes, __m128i before) {
-    const auto masked = [](__m128i chunk, int mask, int value) {
-      return _mm_cmpeq_epi8(_mm_and_si128(chunk, _mm_set1_epi8(static_cast<char>(mask))),
-                            _mm_set1_epi8(static_cast<char>(value)));
-    };
+  const auto wrong = [&masked](const char* at) {
+    const __m128i bytes = SixteenBytesAt(at);
     // Bytes from 0xE0 on, compared as signed bytes once their top bit is flipped.
     const __m128i high = _mm_cmpgt_epi8(
         _mm_xor_si128(bytes, _mm_set1_epi8(static_cast<char>(0x80))), _mm_set1_epi8(0x5F));
     const __m128i unexpected = _mm_or_si128(high, masked(bytes, 0xFE, 0xC0));
-    return _mm_or_si128(unexpected,
-                        _mm_xor_si128(masked(bytes, 0xC0, 0x80), masked(before, 0xE0, 0xC0)));
+    return _mm_or_si128(unexpected, _mm_xor_si128(masked(bytes, 0xC0, 0x80),
+                                                  masked(SixteenBytesAt(at - 1), 0xE0, 0xC0)));
   };
-  __m128i seen = wrong(load(size - 16), load(size - 17));
-  for (std::size_t at = 1; at + 16 <= size; at += 16) {
-    seen = _mm_or_si128(seen, wrong(load(at), load(at - 1)));
-  }
-  return _mm_movemask_epi8(seen) == 0 &&
+  const std::string_view afterFirst(reinterpret_cast<const char*>(data) + 1, size - 1);
+  return !AnyStepMarks(afterFirst, wrong) &&
          (Unexpected(data[0]) | Trails(data[0]) | LeadsTwoBytes(data[size - 1])) == 0;
 }
 #endif
