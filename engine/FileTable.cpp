@@ -149,22 +149,22 @@ void FileTable::setCell(int column, int row, std::string_view text) {
   CellChanged(column, row);
 }
 
+bool FileTable::PutCell(int column, int row, TextStore::Ref text) {
+  TextStore::Ref* cell = CellToWrite(column, row, text.empty());
+  if (cell == nullptr) return false;
+  store_.Release(*cell);
+  *cell = text;
+  CellChanged(column, row);
+  return true;
+}
+
 void FileTable::setCell(int column, int row, HeldText text) {
   assert(text.store_ == &store_);
-  TextStore::Ref* cell = CellToWrite(column, row, text.ref_.empty());
-  if (cell == nullptr) return;
-  store_.Release(*cell);
-  *cell = text.ref_;
-  text.ref_ = TextStore::Ref{};
-  CellChanged(column, row);
+  if (PutCell(column, row, text.ref_)) text.ref_ = TextStore::Ref{};
 }
 
 void FileTable::setCellToLiteral(int column, int row, std::string_view literal) {
-  TextStore::Ref* cell = CellToWrite(column, row, literal.empty());
-  if (cell == nullptr) return;
-  store_.Release(*cell);
-  *cell = TextStore::Literal(literal);
-  CellChanged(column, row);
+  PutCell(column, row, TextStore::Literal(literal));
 }
 
 FileTable::HeldText FileTable::TakeCell(int column, int row) {

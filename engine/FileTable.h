@@ -183,6 +183,9 @@ class FileTable {
   // Room for the cells of the row, or nullptr for a row above the header or an empty text
   // for a row never written, which needs none.
   TextStore::Ref* CellToWrite(int column, int row, bool empty);
+  // Puts `text` into the cell, which takes its reference over; false for a cell that takes
+  // none, and the reference stays the caller's.
+  bool PutCell(int column, int row, TextStore::Ref text);
   void AppendPathListEntry(TextStore::Ref path);
 
   // Declared first, so that it outlives every reference into it.
