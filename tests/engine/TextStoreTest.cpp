@@ -41,18 +41,21 @@ TEST(TextStoreTest, ASharedTailOutlivesTheReferenceItWasTakenFrom) {
   EXPECT_EQ(path.view(), "");
 }
 
+// Were a literal counted in a block, giving it up would empty the block of a text still kept,
+// and the next text would be written over it.
 TEST(TextStoreTest, ALiteralIsNeitherCopiedNorCounted) {
   TextStore store;
   static constexpr char kMark[] = "+";
+  const TextStore::Ref kept = store.Keep(NameNumber(1));
   TextStore::Ref mark = TextStore::Literal(kMark);
   TextStore::Ref shared = store.Share(mark);
-  TextStore::Ref kept = store.Keep(NameNumber(1));
-  store.Release(kept);
-  store.Release(mark);
   EXPECT_EQ(shared.c_str(), kMark);
-  EXPECT_EQ(shared.view(), "+");
+  store.Release(mark);
+  store.Release(shared);
+  const TextStore::Ref next = store.Keep(NameNumber(2));
+  EXPECT_EQ(kept.view(), NameNumber(1));
+  EXPECT_EQ(next.view(), NameNumber(2));
   EXPECT_TRUE(mark.empty());
-  EXPECT_LE(store.heldBytes(), 256u * 1024);
 }
 
 TEST(TextStoreTest, StorageOfReleasedTextsIsUsedAgainOrGivenBack) {
