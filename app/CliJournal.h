@@ -1,36 +1,86 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
-#include "engine/Undo.h"
+#include "engine/RenameLog.h"
 
 namespace velmora {
 
-// The journal file of an apply: one line per rename, in the order they were made, the old
-// name, a tab and the new name, both relative to the folder and escaped as the listing
-// escapes them.
-std::string JournalText(const RenameJournal& journal);
+// The journal file of an apply. Its first line names the format, its second the folder
+// ("folder", a tab, the folder followed by the separator); then one line per rename, written
+// before the rename is made: the old name, a tab, the new name, both relative to the folder,
+// a tab and the file's identity (device and node, in decimal, joined by ":"). Names are
+// escaped as the listing escapes them. A closing line "end" tells that nothing is missing.
+class JournalFile : public RenameLog {
+ public:
+  // Creates `path` anew for an apply in `folderPrefix`; an existing file or link there is
+  // refused. error() tells whether it was made.
+  JournalFile(const std::string& path, const std::string& folderPrefix);
+  ~JournalFile() override;
+  JournalFile(const JournalFile&) = delete;
+  JournalFile& operator=(const JournalFile&) = delete;
 
-// What is wrong with a journal file's text: the line (from 1) and the problem.
+  // 0, or the system error code of the first call on the file that failed.
+  int error() const { return error_; }
+
+  int Ahead(std::span<const LoggedRename> renames) override;
+
+  // Writes the closing line and closes the file. Returns error().
+  int Close();
+
+ private:
+  int Write(std::string_view text);
+
+  int descriptor_ = -1;
+  int error_ = 0;
+  std::string lines_;
+};
+
+// The text of one rename line, without its line feed.
+std::string JournalLine(const LoggedRename& rename);
+
+// What is wrong with a line of a journal: the line (from 1) and the problem.
 struct JournalError {
-  int line = 0;
+  std::uint64_t line = 0;
   std::string problem;
 };
 
-// The renames of a journal file's text, with their names relative to the folder.
-std::variant<std::vector<JournalEntry>, JournalError> ParseJournal(std::string_view text);
+// The rename of one line of a journal; the old name must be a plain name of the folder.
+std::variant<LoggedRename, std::string> ParseJournalLine(std::string_view line);
 
-// Reads the file `path` whole into `text`. Returns 0 or the system error code.
-int ReadWholeFile(const std::string& path, std::string& text);
+// A journal that was read through and found whole or cut.
+struct JournalSummary {
+  std::string folderPrefix;
+  std::uint64_t firstRename = 0;  // the offset of the first rename line
+  std::uint64_t renamesEnd = 0;   // the offset just after the last whole rename line
+  bool cut = false;               // no closing line: the apply ended before writing it
+};
 
-// Replaces the file `path` by `text`, or creates it. Returns 0 or the system error code.
-int WriteWholeFile(const std::string& path, std::string_view text);
+// Reads the journal open as `descriptor` (of `size` bytes) through, checking every line,
+// in memory bounded whatever its size.
+std::variant<JournalSummary, JournalError> ReadJournal(int descriptor, std::uint64_t size);
 
-// Whether the file `path` can be written: it is opened for appending, and made (empty) when
-// it is not there. Returns 0 or the system error code.
-int CheckWritable(const std::string& path);
+// Gives the lines of a file's region from the last to the first, each without its line
+// feed, in memory bounded by the longest line a journal may have.
+class BackwardLines {
+ public:
+  BackwardLines(int descriptor, std::uint64_t start, std::uint64_t end)
+      : descriptor_(descriptor), start_(start), end_(end) {}
+  // The line before the last one given; false once the region's start is reached. Returns
+  // false and sets `error` when the file cannot be read.
+  bool Previous(std::string& line, int& error);
+
+ private:
+  const int descriptor_;
+  const std::uint64_t start_;
+  std::uint64_t end_;  // the end of what is not given yet
+  std::uint64_t pendingStart_ = 0;
+  std::string pending_;  // bytes read from pendingStart_ up to end_
+};
 
 }  // namespace velmora

@@ -13,50 +13,76 @@ namespace {
 // The listing goes out in pieces of about this size, through one buffer.
 constexpr std::size_t kOutputChunk = 64 * 1024;
 
-// Whether a field may hold a byte to escape: a backslash or a control character, of which
-// only tab, line feed and carriage return are escaped. No early exit, so that the loop runs
-// over whole vectors: names are long after some rules.
+// Whether a text may hold a byte to escape: a backslash, a control character or the lead
+// byte 0xC2 of a C1 control. No early exit, so that the loop runs over whole vectors: names
+// are long after some rules.
 bool MayNeedEscape(std::string_view bytes) {
 #ifdef VELMORA_BYTE_STEPS
   if (bytes.size() >= 16) {
     return AnyByteMarked(bytes, [](__m128i chunk) {
       const __m128i controlLimit = _mm_set1_epi8(0x1F);
-      return _mm_or_si128(_mm_cmpeq_epi8(_mm_max_epu8(chunk, controlLimit), controlLimit),
-                          _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')));
+      const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, controlLimit), controlLimit);
+      const __m128i backslash = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'));
+      const __m128i deleteOrC1 = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7F)),
+                                              _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\xC2')));
+      return _mm_or_si128(_mm_or_si128(control, backslash), deleteOrC1);
     });
   }
 #endif
   unsigned char seen = 0;
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    seen |= static_cast<unsigned char>((byte < 0x20) | (byte == '\\'));
+    seen |= static_cast<unsigned char>((byte < 0x20) | (byte == '\\') | (byte == 0x7F) |
+                                       (byte == 0xC2));
   }
   return seen != 0;
 }
 
-void AppendField(std::string& out, std::string_view bytes) {
+void AppendHexEscape(std::string& out, unsigned char byte) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  out += "\\x";
+  out += kDigits[byte >> 4];
+  out += kDigits[byte & 0xF];
+}
+
+// Appends `bytes` with every control character (C0, DEL, and C1 as UTF-8) escaped, so that
+// no name can move the cursor, recolour or retitle a terminal: tab, line feed and carriage
+// return as "\t", "\n" and "\r", the others byte by byte as "\xHH". With `asField` a
+// backslash is doubled, so that the field reads back byte for byte, and the line feed is
+// escaped; else it stays, for texts of several lines.
+void AppendEscaped(std::string& out, std::string_view bytes, bool asField) {
   if (!MayNeedEscape(bytes)) {
     out += bytes;
     return;
   }
-  for (char byte : bytes) {
-    switch (byte) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += byte;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte == '\\' && asField) {
+      out += "\\\\";
+    } else if (byte == '\t') {
+      out += "\\t";
+    } else if (byte == '\n') {
+      out += asField ? "\\n" : "\n";
+    } else if (byte == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      AppendHexEscape(out, byte);
+    } else if (byte == 0xC2 && i + 1 < bytes.size() &&
+               (static_cast<unsigned char>(bytes[i + 1]) & 0xE0) == 0x80) {
+      AppendHexEscape(out, byte);
+      AppendHexEscape(out, static_cast<unsigned char>(bytes[++i]));
+    } else {
+      out += static_cast<char>(byte);
     }
   }
+}
+
+void AppendField(std::string& out, std::string_view bytes) { AppendEscaped(out, bytes, true); }
+
+std::optional<int> HexDigit(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  return std::nullopt;
 }
 
 // Writes every listed row with the third field `thirdField(row, out)` appends, when given.
@@ -90,6 +116,12 @@ std::string EscapedField(std::string_view bytes) {
   return field;
 }
 
+std::string EscapedControls(std::string_view text) {
+  std::string escaped;
+  AppendEscaped(escaped, text, false);
+  return escaped;
+}
+
 std::optional<std::string> UnescapedField(std::string_view field) {
   std::string bytes;
   bytes.reserve(field.size());
@@ -114,6 +146,15 @@ std::optional<std::string> UnescapedField(std::string_view field) {
       case 'r':
         bytes += '\r';
         break;
+      case 'x': {
+        const std::optional<int> high =
+            i + 1 < field.size() ? HexDigit(field[i + 1]) : std::nullopt;
+        const std::optional<int> low = i + 2 < field.size() ? HexDigit(field[i + 2]) : std::nullopt;
+        if (!high || !low) return std::nullopt;
+        bytes += static_cast<char>(*high * 16 + *low);
+        i += 2;
+        break;
+      }
       default:
         return std::nullopt;
     }

@@ -10,12 +10,17 @@
 
 namespace velmora {
 
-// `bytes` with "\" written as "\\", a tab as "\t", a line feed as "\n" and a carriage return
-// as "\r", so that it stays one field of one line of tab-separated fields.
+// `bytes` with "\" written as "\\", a tab as "\t", a line feed as "\n", a carriage return as
+// "\r" and every other control character (C0, DEL, C1 in UTF-8) byte by byte as "\xHH", so
+// that it stays one field of one line of tab-separated fields and cannot act on a terminal.
 std::string EscapedField(std::string_view bytes);
 
+// A message for the terminal with its control characters escaped as in a field, but for the
+// line feeds between its lines; backslashes stay as they are.
+std::string EscapedControls(std::string_view text);
+
 // The bytes of an escaped field, or none when it holds a tab, a line feed, a carriage return
-// or a backslash that starts none of the four escapes.
+// or a backslash that starts none of the escapes ("\xHH" takes two lower-case hex digits).
 std::optional<std::string> UnescapedField(std::string_view field);
 
 // Writes the tool's standard output to the file descriptor `output`: for every listed row,

@@ -199,7 +199,10 @@ CliOptions ToCliOptions(const RawOptions& raw) {
   options.check = raw.check;
   options.journal = raw.journal;
   options.undo = raw.undo;
-  if (raw.folder) options.folder = *raw.folder;
+  if (raw.folder) {
+    options.folder = *raw.folder;
+    options.folderGiven = true;
+  }
   return options;
 }
 

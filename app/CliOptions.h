@@ -16,6 +16,7 @@ struct CliOptions {
   std::optional<std::string> journal;  // with apply: the file to write the renames to
   std::optional<std::string> undo;     // the journal whose renames are to be taken back
   std::string folder = ".";            // bytes as given, so any name on disk can be reached
+  bool folderGiven = false;
 };
 
 // The run ends at once: --help or --version (text for stdout, status 0) or bad usage

@@ -1,5 +1,7 @@
 #include "app/CliReporter.h"
 
+#include "app/CliListing.h"
+
 namespace velmora {
 
 void CliReporter::status(const std::string& text) { WriteLine(text); }
@@ -14,9 +16,10 @@ void CliReporter::errorBox(const std::string& text) {
   WriteLine(ErrorBoxText(text));
 }
 
-// Standard error is unbuffered: the text and its line feed go out in one write.
+// Standard error is unbuffered: the text and its line feed go out in one write. A name in a
+// text reaches the terminal with its control characters escaped.
 void CliReporter::WriteLine(const std::string& text) {
-  line_.assign(text).push_back('\n');
+  line_.assign(EscapedControls(text)).push_back('\n');
   std::fwrite(line_.data(), 1, line_.size(), stream_);
 }
 

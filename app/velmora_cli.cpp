@@ -24,6 +24,9 @@
 #include "engine/Undo.h"
 #include "platform/CurrentFolder.h"
 #include "platform/ErrorText.h"
+#include "platform/FileAccess.h"
+#include "platform/FileSystemQueries.h"
+#include "platform/HeldFolder.h"
 #include "platform/Output.h"
 #include "platform/ProgramArguments.h"
 
@@ -67,39 +70,37 @@ bool CheckRows(const FileTable& table, CliReporter& reporter, int output, int& w
   return refused;
 }
 
-// Writes the journal of an apply to `path`; on failure tells so, with the journal itself
-// when it holds renames, so that they can still be taken back. Returns whether it was written.
-bool WriteJournal(const std::string& path, const std::string& shownPath,
-                  const RenameJournal& journal) {
-  const std::string text = JournalText(journal);
-  const int error = WriteWholeFile(path, text);
-  if (error == 0) return true;
-  std::string message = "velmora-cli: cannot write the journal '" + shownPath +
-                        "': " + platform::SystemErrorText(error) + "\n";
-  if (!journal.renames.empty()) {
-    message += "The files were renamed; these lines of the journal tell how:\n" + text;
-  }
-  WriteAll(stderr, message);
-  return false;
+// Tells that the journal could not be written to the end: the renames it could not hold
+// were not made.
+void TellJournalError(const std::string& shownPath, int error) {
+  WriteAll(stderr, "velmora-cli: cannot write the journal '" + shownPath +
+                       "': " + platform::SystemErrorText(error) +
+                       "\nNo file was renamed past the last line it holds.\n");
 }
 
 // The folder choice, the preview and, when asked, applying or its prediction, as the window
-// runs them; the listing goes to `output` while the table shows it. With `journalPath` the
-// renames are written there once they are made, also when a later step fails. A failure that
-// no operation catches abandons the job, like a command ending in the error box. Returns the
-// exit status.
+// runs them; the listing goes to `output` while the table shows it. With `journalPath` each
+// rename is written there before it is made. A failure that no operation catches abandons
+// the job, like a command ending in the error box. Returns the exit status.
 int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& reporter, int output,
                  const std::optional<std::string>& journalPath) {
   bool renameRefused = false;
   int writeError = 0;
-  RenameJournal journal;
+  std::optional<JournalFile> journal;
   try {
     Rescan(table, reporter);
     PreviewRename(table, options.rules, reporter);
     if (options.apply) {
+      // Made after the scan, so that a journal inside the folder is never listed.
+      if (journalPath) {
+        journal.emplace(*journalPath, table.folderPrefix());
+        if (const int error = journal->error()) {
+          return BadUsage("cannot write the journal '" + *options.journal +
+                          "': " + platform::SystemErrorText(error));
+        }
+      }
       // The rescan empties the marks and the slots: they are read while they stand.
-      const ApplyReport report = RenameListedRows(table, reporter);
-      if (journalPath) journal = JournalOf(table, report);
+      const ApplyReport report = RenameListedRows(table, reporter, journal ? &*journal : nullptr);
       renameRefused = report.AnyRenameRefused();
       writeError = WriteListing(output, table, true);
       for (const RowRename& row : report.rows) {
@@ -119,46 +120,99 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
   } catch (const std::exception& error) {
     reporter.errorBox(error.what());
   }
-  const bool journalWritten = !journalPath || WriteJournal(*journalPath, *options.journal, journal);
+  const int journalError = journal ? journal->Close() : 0;
+  if (journalError != 0) TellJournalError(*options.journal, journalError);
   if (writeError != 0) {
     WriteAll(stderr, "velmora-cli: cannot write the listing: " +
                          platform::SystemErrorText(writeError) + "\n");
     return kExitFailure;
   }
-  if (!journalWritten || renameRefused || reporter.warningShown() || reporter.errorShown()) {
+  if (journalError != 0 || renameRefused || reporter.warningShown() || reporter.errorShown()) {
     return kExitFailure;
   }
   return kExitSuccess;
 }
 
-// Renames the files of the journal `journalFile` in `folder` back. The whole journal is read
-// and checked before anything is renamed. Returns the exit status.
-int RunUndo(const std::string& journalFile, const std::string& folder) {
-  std::string text;
-  if (const int error = ReadWholeFile(journalFile, text)) {
-    return BadUsage("cannot read the journal '" + journalFile +
-                    "': " + platform::SystemErrorText(error));
+// Takes the renames of the journal back, the last first, telling each file that cannot go
+// back at once. Returns whether every one went back.
+bool TakeJournalBack(int descriptor, const JournalSummary& journal, const std::string& shownPath,
+                     const std::string& folderPrefix, CliReporter& reporter) {
+  platform::HeldFolder folder(folderPrefix);
+  if (folder.error() != 0) {
+    WriteAll(stderr, "velmora-cli: cannot open the folder '" + EscapedControls(folderPrefix) +
+                         "': " + platform::SystemErrorText(folder.error()) + "\n");
+    return false;
   }
-  auto parsed = ParseJournal(text);
-  if (const auto* error = std::get_if<JournalError>(&parsed)) {
+  BackwardLines lines(descriptor, journal.firstRename, journal.renamesEnd);
+  std::string line;
+  int readError = 0;
+  bool allBack = true;
+  while (lines.Previous(line, readError)) {
+    auto rename = ParseJournalLine(line);
+    if (const auto* problem = std::get_if<std::string>(&rename)) {
+      WriteAll(stderr, "velmora-cli: the journal '" + shownPath +
+                           "' changed while it was read: " + *problem + "\n");
+      return false;
+    }
+    const LoggedRename& renamed = std::get<LoggedRename>(rename);
+    if (std::optional<std::string> reason = TakeBack(folder, renamed)) {
+      reporter.warningBox(UndoFailureText(folderPrefix, {renamed, std::move(*reason)}));
+      allBack = false;
+    }
+  }
+  if (readError != 0) {
+    WriteAll(stderr, "velmora-cli: cannot read the journal '" + shownPath +
+                         "': " + platform::SystemErrorText(readError) + "\n");
+    return false;
+  }
+  return allBack;
+}
+
+// Renames the files of the journal open as `descriptor` back, in the folder it names or in
+// the folder given (then only the files it holds, by their identity). The whole journal is
+// read and checked before anything is renamed. Returns the exit status.
+int UndoJournal(int descriptor, const std::optional<std::uint64_t>& size,
+                const CliOptions& options) {
+  const std::string& journalFile = *options.undo;
+  if (!size) return BadUsage("the journal '" + journalFile + "' is not a regular file");
+  auto read = ReadJournal(descriptor, *size);
+  if (const auto* error = std::get_if<JournalError>(&read)) {
     return BadUsage("the journal '" + journalFile + "', line " + std::to_string(error->line) +
                     ": " + error->problem);
   }
-  if (const int status = EnterFolderOrTell(folder)) return status;
-  // A folder removed while current has no name; its entries are reached from it all the same.
-  RenameJournal journal{platform::CurrentFolderPrefix().value_or(""), {}};
-  for (JournalEntry& rename : std::get<std::vector<JournalEntry>>(parsed)) {
-    journal.renames.push_back(
-        {journal.folderPrefix + rename.before, journal.folderPrefix + rename.after});
+  const JournalSummary& journal = std::get<JournalSummary>(read);
+  std::string folderPrefix = journal.folderPrefix;
+  if (options.folderGiven) {
+    if (const int status = EnterFolderOrTell(options.folder)) return status;
+    // A folder removed while current has no name; nothing of it can be taken back.
+    folderPrefix = platform::CurrentFolderPrefix().value_or("");
   }
   CliReporter reporter(stderr);
+  reporter.status("Отмена переименования... Пожалуйста подождите.");
+  bool allBack = false;
   try {
-    const std::vector<UndoFailure> failures = UndoRenames(journal, reporter);
-    if (!failures.empty()) reporter.warningBox(UndoFailuresText(failures));
+    allBack = TakeJournalBack(descriptor, journal, journalFile, folderPrefix, reporter);
   } catch (const std::bad_alloc&) {
     reporter.errorBox(kOutOfMemoryText);
   }
-  return reporter.warningShown() || reporter.errorShown() ? kExitFailure : kExitSuccess;
+  if (journal.cut) {
+    WriteAll(stderr, "velmora-cli: the journal '" + journalFile +
+                         "' has no closing line: the apply that wrote it was cut short. The "
+                         "renames it holds were taken back.\n");
+  }
+  return allBack && !journal.cut && !reporter.errorShown() ? kExitSuccess : kExitFailure;
+}
+
+int RunUndo(const CliOptions& options) {
+  int descriptor = -1;
+  std::optional<std::uint64_t> size;
+  if (const int error = platform::OpenForReading(*options.undo, descriptor, size)) {
+    return BadUsage("cannot read the journal '" + *options.undo +
+                    "': " + platform::SystemErrorText(error));
+  }
+  const int status = UndoJournal(descriptor, size, options);
+  platform::CloseFile(descriptor);
+  return status;
 }
 
 }  // namespace
@@ -175,7 +229,8 @@ int main(int argc, char** argv) {
     return early->exitStatus;
   }
   const CliOptions& options = std::get<CliOptions>(parsed);
-  if (options.undo) return RunUndo(*options.undo, options.folder);
+  platform::KeepRunningWhenOutputCloses();
+  if (options.undo) return RunUndo(options);
 
   // The journal's path is read against the current directory before the folder is entered.
   std::optional<std::string> journalPath;
@@ -183,9 +238,13 @@ int main(int argc, char** argv) {
   if (options.journal)
     journalPath = std::filesystem::absolute(*options.journal, pathError).string();
   if (const int status = EnterFolderOrTell(options.folder)) return status;
-  // A journal that cannot be written is found out before anything is renamed.
+  // A journal that would replace a file is refused before anything is read or renamed.
   if (journalPath) {
-    if (const int error = pathError ? pathError.value() : CheckWritable(*journalPath)) {
+    if (platform::EntryKindAt(*journalPath)) {
+      return BadUsage("the journal '" + *options.journal +
+                      "' exists: velmora-cli writes a new journal, never over a file");
+    }
+    if (const int error = pathError ? pathError.value() : platform::CheckCanCreate(*journalPath)) {
       return BadUsage("cannot write the journal '" + *options.journal +
                       "': " + platform::SystemErrorText(error));
     }

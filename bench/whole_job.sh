@@ -4,7 +4,8 @@
 # renames each MP3 file once without replacing and reads the folder again. Both rename "_"
 # to "+". The two run as interleaved pairs pinned to one CPU (../shared/bench/pairs.sh),
 # each run on a fresh tmpfs folder of names of 40 characters with four "_": 10000 files,
-# 1000 files, and 10000 files with Cyrillic names.
+# 1000 files, and 10000 files with Cyrillic names. Last the whole job with --journal (its
+# file inside the fresh folder, not an MP3) against the same job without.
 #
 # Usage: bench/whole_job.sh [BUILD_DIR]    (a Release build; default build-release)
 # RUNS sets the number of pairs (default 21).
@@ -32,3 +33,6 @@ run() {  # run FIXTURE GOAL
 run 10000:40 1.04
 run 1000:40 1.08
 run 10000:40:cyr 1.04
+echo "== whole job with --journal against without, fixture 10000:40 (goal: ratio <= 1.05)"
+"$pairs" -n "${RUNS:-21}" -f 10000:40 -- "$cli" --replace _ + --apply --journal journal . \
+  -- "$cli" --replace _ + --apply .

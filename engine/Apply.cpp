@@ -5,8 +5,10 @@
 #include <span>
 #include <string>
 
+#include "engine/RenameTarget.h"
 #include "engine/Text.h"
 #include "platform/ErrorText.h"
+#include "platform/HeldFolder.h"
 
 namespace velmora {
 namespace {
@@ -35,13 +37,52 @@ void Record(FileTable& table, ApplyReport& report, const std::vector<int>& slots
   }
 }
 
+// What the renames of a batch need besides the requests when they are logged: each file's
+// identity, read before it is renamed, and its line in the log.
+class BatchLog {
+ public:
+  BatchLog(RenameLog* log, const std::string& folderPrefix) : log_(log) {
+    if (log_ != nullptr) folder_.emplace(folderPrefix);
+  }
+
+  // Whether the file of `sourcePath` can be renamed to `newName`: it is recorded when it
+  // changes name. A file that cannot be told by its identity is not renamed.
+  bool Note(std::string_view folderPrefix, std::string_view sourcePath, std::string_view newName) {
+    if (log_ == nullptr) return true;
+    const std::string_view name = NameInFolder(folderPrefix, sourcePath);
+    const std::string_view target = TargetInFolder(newName);
+    if (!name.empty() && name == target) return true;
+    const std::optional<platform::FileIdentity> file =
+        name.empty() ? std::nullopt : folder_->IdentityOf(name);
+    if (!file) return false;
+    renames_.push_back({std::string(name), std::string(target), *file});
+    return true;
+  }
+
+  // Records the noted renames before they are made: 0 or the system error code.
+  int Record() {
+    if (log_ == nullptr || renames_.empty()) return 0;
+    const int error = log_->Ahead(renames_);
+    renames_.clear();
+    return error;
+  }
+
+ private:
+  RenameLog* const log_;
+  std::optional<platform::HeldFolder> folder_;
+  std::vector<LoggedRename> renames_;
+};
+
 // Fills the report's rows; returns the failure that ended the renames early, if any.
-std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, ApplyReport& report) {
+std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, ApplyReport& report,
+                                       RenameLog* log) {
   int slot = 0;
   try {
     reporter.status("Переименование... Пожалуйста подождите.");
     report.rows.reserve(static_cast<std::size_t>(table.pathListCount()) + 1);
-    platform::FolderRenamer renamer(table.folderPrefix());
+    const std::string& prefix = table.folderPrefix();
+    platform::FolderRenamer renamer(prefix);
+    BatchLog batchLog(log, prefix);
     const FileTable::CellBatch batch(table);
     std::vector<platform::FolderRenamer::Request> requests;
     std::vector<int> slotsOfRequests;
@@ -57,8 +98,17 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
       for (; next <= lastSlot && requests.size() < kRenameBatch; ++next) {
         const std::string_view newName = table.cell(kNewNameColumn, FileTable::RowOfEntry(next));
         if (newName.empty()) continue;
+        if (!batchLog.Note(prefix, table.pathSlot(next), newName)) {
+          table.setCellToLiteral(kOutcomeColumn, FileTable::RowOfEntry(next), "+");
+          report.rows.push_back({FileTable::RowOfEntry(next), false, platform::kNoSuchFileError});
+          continue;
+        }
         requests.push_back({table.pathSlot(next), newName});
         slotsOfRequests.push_back(next);
+      }
+      if (const int error = batchLog.Record()) {
+        slot = slotsOfRequests.front();
+        return ApplyFailure{slot, error};
       }
       std::size_t done = 0;
       try {
@@ -97,9 +147,9 @@ std::string ApplyReport::RefusalReason(const RowRename& row) const {
   return velmora::RefusalReason(result);
 }
 
-ApplyReport RenameListedRows(FileTable& table, Reporter& reporter) {
+ApplyReport RenameListedRows(FileTable& table, Reporter& reporter, RenameLog* log) {
   ApplyReport report;
-  report.failure = RenameRows(table, reporter, report);
+  report.failure = RenameRows(table, reporter, report, log);
   if (report.failure) reporter.warningBox(FailureText(table, *report.failure));
   return report;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/FileTable.h"
+#include "engine/RenameLog.h"
 #include "engine/Reporter.h"
 #include "platform/RenameNoReplace.h"
 
@@ -44,9 +45,10 @@ struct ApplyReport {
 };
 
 // Renames every listed file whose row holds a new name, marking column 2 with "1" or "+".
-// An error that stops the renames is shown in the warning box before this returns. The
-// table then still shows the marks: Rescan reads the folder again.
-ApplyReport RenameListedRows(FileTable& table, Reporter& reporter);
+// With `log`, each rename is recorded there before it is made. An error that stops the
+// renames is shown in the warning box before this returns. The table then still shows the
+// marks: Rescan reads the folder again.
+ApplyReport RenameListedRows(FileTable& table, Reporter& reporter, RenameLog* log = nullptr);
 
 // Why a rename was refused or failed, in Russian.
 std::string RefusalReason(const platform::RenameResult& result);

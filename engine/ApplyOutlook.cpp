@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/CaseMapping.h"
+#include "engine/RenameTarget.h"
 #include "engine/Text.h"
 #include "platform/CurrentFolder.h"
 
@@ -50,7 +51,7 @@ class Walk {
       names_.emplace(Key(entry.name), Holder{0, entry.kind, entry.name});
     }
     for (int k = 0; k < table.pathListCount(); ++k) {
-      const std::string_view name = NameInFolder(table.pathSlot(k));
+      const std::string_view name = NameInFolder(prefix_, table.pathSlot(k));
       names_.emplace(Key(name), Holder{0, platform::EntryKind::kFile, name});
     }
   }
@@ -59,28 +60,22 @@ class Walk {
     const int row = slot + 1;
     const std::string_view newName = table_.cell(kNewNameColumn, row);
     if (newName.empty()) return {};
-    const std::string_view source = table_.pathSlot(slot);
-    const bool inFolder = source.size() > prefix_.size() && source.starts_with(prefix_) &&
-                          source.find('/', prefix_.size()) == std::string_view::npos;
-    if (!inFolder) return Of(Outlook::kSourceMissing);
+    const std::string_view sourceName = NameInFolder(prefix_, table_.pathSlot(slot));
+    if (sourceName.empty()) return Of(Outlook::kSourceMissing);
     if (newName.find('\0') != std::string_view::npos) return Of(Outlook::kInvalidName);
-    // As the folder prefix and the name read together: leading separators lead nowhere else.
-    const std::string_view target =
-        newName.substr(std::min(newName.find_first_not_of('/'), newName.size()));
+    const std::string_view target = TargetInFolder(newName);
     if (AnyNameTooLong(target) || target.size() > kLongestPath) return Of(Outlook::kNameTooLong);
     const std::string_view::size_type separator = target.rfind('/');
     const std::string_view base =
         separator == std::string_view::npos ? target : target.substr(separator + 1);
     if (base.empty() || base == "." || base == "..") return Of(Outlook::kInvalidName);
 
-    const std::string_view sourceName = NameInFolder(source);
     std::string_view key;
     bool intoFolder = false;
     std::string folderName;
     if (separator != std::string_view::npos) {
       folderName = std::string(target.substr(0, separator));
-      const std::optional<platform::FolderIdentity> folder =
-          platform::FolderAt(prefix_ + folderName);
+      const std::optional<platform::FileIdentity> folder = platform::FolderAt(prefix_ + folderName);
       if (!folder) return Of(Outlook::kNoSuchFolder, 0, platform::EntryKind::kFolder, folderName);
       intoFolder = folder != folder_;
       if (intoFolder) {
@@ -115,10 +110,6 @@ class Walk {
   }
 
  private:
-  std::string_view NameInFolder(std::string_view path) const {
-    return path.substr(std::min(prefix_.size(), path.size()));
-  }
-
   // A name of the scanned folder as the folder compares names. The names themselves stay in
   // the table while the walk lasts; only a name changed for the comparison is kept here.
   std::string_view Key(std::string_view name) {
@@ -132,7 +123,7 @@ class Walk {
 
   const FileTable& table_;
   const std::string& prefix_;
-  const std::optional<platform::FolderIdentity> folder_;
+  const std::optional<platform::FileIdentity> folder_;
   std::unordered_map<std::string_view, Holder> names_;
   std::deque<std::string> owned_;
 };

@@ -3,48 +3,86 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Apply.h"
 #include "engine/Text.h"
-#include "platform/RenameNoReplace.h"
+#include "platform/CurrentFolder.h"
+#include "platform/ErrorText.h"
 
 namespace velmora {
 namespace {
+
+// What ends a name: the separators, and on Windows the drive's and a stream's colon.
+constexpr std::string_view kNameEnds = platform::kPathSeparator == '/' ? "/" : "\\/:";
 
 std::string Quoted(const std::string& path) { return "«" + ToUtf8(DecodePath(path)) + "»"; }
 
 }  // namespace
 
-RenameJournal JournalOf(const FileTable& table, const ApplyReport& report) {
-  RenameJournal journal{table.folderPrefix(), {}};
-  for (const RowRename& row : report.rows) {
-    if (!row.renamed) continue;
-    const std::string_view newName = table.cell(kNewNameColumn, row.row);
-    // As applying reads it: leading separators lead nowhere else than the folder.
-    const std::string_view relative =
-        newName.substr(std::min(newName.find_first_not_of('/'), newName.size()));
-    const std::string_view before = table.pathSlot(FileTable::EntryOfRow(row.row));
-    std::string after = journal.folderPrefix;
-    after += relative;
-    if (before != after) journal.renames.push_back({std::string(before), std::move(after)});
-  }
-  return journal;
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(kNameEnds) == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
 }
 
-std::vector<UndoFailure> UndoRenames(const RenameJournal& journal, Reporter& reporter) {
+bool StaysUnderFolder(std::string_view path) {
+  while (true) {
+    const std::string_view::size_type end = path.find_first_of(kNameEnds);
+    if (!IsPlainName(path.substr(0, end))) return false;
+    if (end == std::string_view::npos) return true;
+    path.remove_prefix(end + 1);
+  }
+}
+
+std::optional<std::string> TakeBack(platform::HeldFolder& folder, const LoggedRename& rename) {
+  if (folder.error() != 0) {
+    return platform::ErrorText(folder.error(), platform::ErrorSubject::kFolder);
+  }
+  if (!IsPlainName(rename.oldName)) return "Такое имя файлу дать нельзя";
+  if (!StaysUnderFolder(rename.newName)) return "Новое имя ведёт за пределы каталога";
+  const std::optional<platform::FileIdentity> underNewName = folder.IdentityOf(rename.newName);
+  if (underNewName == rename.file) {
+    const platform::RenameResult result = folder.MoveToName(rename.newName, rename.oldName);
+    if (result.renamed) return std::nullopt;
+    return RefusalReason(result);
+  }
+  if (folder.IdentityOf(rename.oldName) == rename.file) return std::nullopt;
+  if (underNewName) return "Под этим именем теперь другой файл, он остаётся";
+  return "Файла под этим именем больше нет";
+}
+
+std::string UndoFailureText(const std::string& folderPrefix, const UndoFailure& failure) {
+  return "Файл " + Quoted(folderPrefix + failure.rename.newName) + " не удалось вернуть под имя " +
+         Quoted(folderPrefix + failure.rename.oldName) + ". " + failure.reason + ".";
+}
+
+int UndoRecord::Ahead(std::span<const LoggedRename> renames) {
+  renames_.insert(renames_.end(), renames.begin(), renames.end());
+  return 0;
+}
+
+std::vector<UndoFailure> UndoRecord::TakeBack(Reporter& reporter) {
   reporter.status("Отмена переименования... Пожалуйста подождите.");
+  platform::HeldFolder folder(folderPrefix_);
   std::vector<UndoFailure> failures;
-  for (auto rename = journal.renames.rbegin(); rename != journal.renames.rend(); ++rename) {
-    const platform::RenameResult result = platform::RenameNoReplace(rename->after, rename->before);
-    if (!result.renamed) failures.push_back({*rename, RefusalReason(result)});
+  for (auto rename = renames_.rbegin(); rename != renames_.rend(); ++rename) {
+    if (std::optional<std::string> reason = velmora::TakeBack(folder, *rename)) {
+      failures.push_back({std::move(*rename), std::move(*reason)});
+    }
+  }
+  // Kept in the order they were made, so that a retry takes them back last first again.
+  renames_.clear();
+  for (auto failure = failures.rbegin(); failure != failures.rend(); ++failure) {
+    renames_.push_back(failure->rename);
   }
   return failures;
 }
 
-std::string UndoFailuresText(const std::vector<UndoFailure>& failures) {
+std::string UndoFailuresText(const std::string& folderPrefix,
+                             const std::vector<UndoFailure>& failures) {
   std::string text;
   for (const UndoFailure& failure : failures) {
     if (!text.empty()) text += '\n';
-    text += "Файл " + Quoted(failure.rename.after) + " не удалось вернуть под имя " +
-            Quoted(failure.rename.before) + ". " + failure.reason + ".";
+    text += UndoFailureText(folderPrefix, failure);
   }
   return text;
 }

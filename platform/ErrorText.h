@@ -24,6 +24,10 @@ std::string RenameRefusalText(int code);
 // The system's own text for `code`.
 std::string SystemErrorText(int code);
 
+// The system error code of a file that is not there: ENOENT, and ERROR_FILE_NOT_FOUND on
+// Windows.
+inline constexpr int kNoSuchFileError = 2;
+
 // The code of the last failed system call on this thread.
 int LastErrorCode();
 

@@ -9,18 +9,19 @@ namespace velmora::platform {
 // What a folder entry is, as far as a name in the way of a rename matters.
 enum class EntryKind { kFile, kFolder, kLink, kOther };
 
-// Which folder a path leads to, whatever way it is spelt.
-struct FolderIdentity {
+// Which file or folder a path leads to, whatever way it is spelt: on Windows the volume and
+// the file index.
+struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t node = 0;
-  bool operator==(const FolderIdentity&) const = default;
+  bool operator==(const FileIdentity&) const = default;
 };
 
 // What stands under `path` (a link itself, not what it leads to); none when nothing does.
 std::optional<EntryKind> EntryKindAt(const std::string& path);
 
 // The folder `path` leads to; none when it leads to no folder.
-std::optional<FolderIdentity> FolderAt(const std::string& path);
+std::optional<FileIdentity> FolderAt(const std::string& path);
 
 // Whether the current directory's file system takes names that differ only in letter case
 // for the same name.

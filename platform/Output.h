@@ -15,4 +15,9 @@ int WriteAll(int output, std::string_view bytes);
 // before each line feed. Elsewhere there is nothing to do.
 void UseBinaryStandardStreams();
 
+// Makes a write to a closed pipe fail with an error instead of ending the process, so that a
+// program whose reader went away still finishes what it started (on Linux SIGPIPE is
+// ignored; Windows has no such signal).
+void KeepRunningWhenOutputCloses();
+
 }  // namespace velmora::platform

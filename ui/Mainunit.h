@@ -110,7 +110,8 @@ class TForm1 : public QMainWindow, public Reporter {
   void UndoRename();
   // Marks the rows that applying would not rename as asked, or would move elsewhere.
   void MarkOutlook();
-  // Undo is there while the last apply renamed a file in the folder now listed.
+  // Undo is there while the record of the last apply holds a file to take back, whatever
+  // folder is listed.
   void EnableUndo();
 
   FileTable& table_;
@@ -132,7 +133,7 @@ class TForm1 : public QMainWindow, public Reporter {
   PlayerController* player_ = nullptr;
   HintTracker* hints_ = nullptr;
   // What the last apply renamed, for as long as it can be taken back.
-  std::optional<RenameJournal> journal_;
+  std::optional<UndoRecord> undoRecord_;
 };
 
 }  // namespace velmora

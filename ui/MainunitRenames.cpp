@@ -1,6 +1,7 @@
 // The main window's rename commands: the preview with its marks, the new name by hand,
 // applying and taking an apply back.
 #include <QDialog>
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -59,8 +60,8 @@ void TForm1::MarkOutlook() {
 // clear, scan or preview.
 void TForm1::Apply() {
   const AtScopeEnd updateUndo([this] { EnableUndo(); });
-  const ApplyReport report = RenameListedRows(table_, *this);
-  RenameJournal journal = JournalOf(table_, report);
+  UndoRecord record(table_.folderPrefix());
+  const ApplyReport report = RenameListedRows(table_, *this, &record);
   std::vector<std::pair<std::string, std::string>> refused;
   for (const RowRename& row : report.rows) {
     if (!row.renamed) {
@@ -68,8 +69,11 @@ void TForm1::Apply() {
                            report.RefusalReason(row));
     }
   }
-  journal_.reset();
-  if (!journal.renames.empty()) journal_ = std::move(journal);
+  undoRecord_.reset();
+  if (std::any_of(report.rows.begin(), report.rows.end(),
+                  [](const RowRename& row) { return row.renamed; })) {
+    undoRecord_ = std::move(record);
+  }
   rowMarks_->Clear();
   Rescan(table_, *this);
   if (!refused.empty()) {
@@ -90,20 +94,20 @@ void TForm1::Apply() {
   TellStrandedFiles(report, *this);
 }
 
+// What could not go back stays in the record, so that another undo retries it once the
+// obstacle is gone.
 void TForm1::UndoRename() {
-  if (!journal_) return;
+  if (!undoRecord_) return;
   const AtScopeEnd updateUndo([this] { EnableUndo(); });
-  const RenameJournal journal = std::move(*journal_);
-  journal_.reset();
-  const std::vector<UndoFailure> failures = UndoRenames(journal, *this);
+  const std::vector<UndoFailure> failures = undoRecord_->TakeBack(*this);
+  const std::string folderPrefix = undoRecord_->folderPrefix();
+  if (undoRecord_->empty()) undoRecord_.reset();
   rowMarks_->Clear();
   Rescan(table_, *this);
-  if (!failures.empty()) warningBox(UndoFailuresText(failures));
+  if (!failures.empty()) warningBox(UndoFailuresText(folderPrefix, failures));
 }
 
-void TForm1::EnableUndo() {
-  actions_.undoRename->setEnabled(journal_ && table_.folderPrefix() == journal_->folderPrefix);
-}
+void TForm1::EnableUndo() { actions_.undoRename->setEnabled(undoRecord_.has_value()); }
 
 void TForm1::SetFName() {
   const int row = table_.currentRow();

@@ -30,11 +30,11 @@ std::optional<EntryKind> EntryKindAt(const std::string& path) {
   return KindOf(status.st_mode);
 }
 
-std::optional<FolderIdentity> FolderAt(const std::string& path) {
+std::optional<FileIdentity> FolderAt(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
-  return FolderIdentity{static_cast<std::uint64_t>(status.st_dev),
-                        static_cast<std::uint64_t>(status.st_ino)};
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
 }
 
 bool CurrentFolderIgnoresCase() {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cerrno>
 #include <cstddef>
 
@@ -21,5 +23,7 @@ int WriteAll(int output, std::string_view bytes) {
 }
 
 void UseBinaryStandardStreams() {}
+
+void KeepRunningWhenOutputCloses() { std::signal(SIGPIPE, SIG_IGN); }
 
 }  // namespace velmora::platform

@@ -1,5 +1,7 @@
 #include "platform/RenameNoReplace.h"
 
+#include "platform/linux/FolderDescriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,7 +136,8 @@ RenameResult ResultOf(int folder, const std::string& from, const std::string& to
   return {false, move.error, std::move(move.stranded)};
 }
 
-// `from` and `to` are relative to the open folder `folder` (a descriptor; O_PATH is enough).
+}  // namespace
+
 RenameResult RenameRelative(int folder, const std::string& from, const std::string& to) {
   // The system calls read a path only up to its first NUL, which would name another file.
   if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) {
@@ -148,8 +151,6 @@ RenameResult RenameRelative(int folder, const std::string& from, const std::stri
   return ResultOf(folder, from, to, MoveNoReplace(folder, from, to));
 }
 
-// Opens a folder by its path, also one longer than the kernel takes in one call: then it is
-// walked to one component at a time. Returns the descriptor or -1.
 int OpenFolder(const std::string& path) {
   constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
   const int folder = open(path.c_str(), kFlags);
@@ -168,8 +169,6 @@ int OpenFolder(const std::string& path) {
   }
   return current;
 }
-
-}  // namespace
 
 RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
   return RenameRelative(AT_FDCWD, from, to);

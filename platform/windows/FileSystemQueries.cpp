@@ -15,7 +15,7 @@ std::optional<EntryKind> EntryKindAt(const std::string& path) {
   return EntryKind::kFile;
 }
 
-std::optional<FolderIdentity> FolderAt(const std::string& path) {
+std::optional<FileIdentity> FolderAt(const std::string& path) {
   const HANDLE folder = CreateFileW(windows::WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -25,7 +25,7 @@ std::optional<FolderIdentity> FolderAt(const std::string& path) {
                      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   CloseHandle(folder);
   if (!known) return std::nullopt;
-  return FolderIdentity{
+  return FileIdentity{
       information.dwVolumeSerialNumber,
       (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
 }

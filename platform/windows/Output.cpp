@@ -41,4 +41,6 @@ void UseBinaryStandardStreams() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 
+void KeepRunningWhenOutputCloses() {}
+
 }  // namespace velmora::platform

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
            CheckCase{{"a\tb.mp3", "A\tb.mp3"},
                      {"--case", "lower"},
                      {"A\\tb.mp3\ta\\tb.mp3\t+ taken", "a\\tb.mp3\ta\\tb.mp3\t1 same"},
-                     {"«A\\tb.mp3»: Имя занято: файл «a\tb.mp3» уже есть в каталоге"},
+                     {"«A\\tb.mp3»: Имя занято: файл «a\\tb.mp3» уже есть в каталоге"},
                      1,
                      {"«A\\tb.mp3»: Имя занято: такое имя уже есть в каталоге"}}));
 

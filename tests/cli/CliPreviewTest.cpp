@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
            OptionCase{
                {"--replace", "\n", " "}, "two\nlines.mp3", "two\\nlines.mp3\ttwo lines.mp3\n"},
            OptionCase{{}, "cr\r.mp3", "cr\\r.mp3\tcr\\r.mp3\n"},
-           OptionCase{{}, "bell\a\x1f.mp3", "bell\a\x1f.mp3\tbell\a\x1f.mp3\n"},
+           OptionCase{{}, "bell\a\x1f.mp3", "bell\\x07\\x1f.mp3\tbell\\x07\\x1f.mp3\n"},
            OptionCase{{}, "back\\slash.mp3", "back\\\\slash.mp3\tback\\\\slash.mp3\n"},
            OptionCase{{"--replace", "_", "\t"}, "a_b.mp3", "a_b.mp3\ta\\tb.mp3\n"},
            OptionCase{{"--case", "upper", "--ext", "mp3"},

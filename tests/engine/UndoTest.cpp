@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,16 +22,16 @@ using ::testing::IsEmpty;
 
 class UndoTest : public ::testing::Test {
  protected:
-  // Applies "_" → "+" to the folder's files and keeps the journal.
-  RenameJournal ApplyReplace() {
+  // Applies "_" → "+" to the folder's files and keeps the record.
+  UndoRecord ApplyReplace() {
     Rescan(table_, reporter_);
     RenamingRules rules;
     rules.useReplace = true;
     PreviewRename(table_, rules, reporter_);
-    const ApplyReport report = RenameListedRows(table_, reporter_);
-    RenameJournal journal = JournalOf(table_, report);
+    UndoRecord record(table_.folderPrefix());
+    RenameListedRows(table_, reporter_, &record);
     Rescan(table_, reporter_);
-    return journal;
+    return record;
   }
 
   CurrentScratchFolder folder_;
@@ -48,14 +50,15 @@ TEST_F(UndoTest, GivesEveryFileItsOldNameBackInReverseOrder) {
   const int aRow = table_.cell(kSourceColumn, 1) == "a_1.mp3" ? 1 : 2;
   table_.setCell(kNewNameColumn, aRow, "z.mp3");
   table_.setCell(kNewNameColumn, 3 - aRow, "a_1.mp3");
-  const ApplyReport report = RenameListedRows(table_, reporter_);
-  const RenameJournal journal = JournalOf(table_, report);
+  UndoRecord record(table_.folderPrefix());
+  RenameListedRows(table_, reporter_, &record);
   Rescan(table_, reporter_);
-  ASSERT_EQ(journal.renames.size(), aRow == 1 ? 2u : 1u);
+  ASSERT_NE(FolderContents(), before);
 
-  const std::vector<UndoFailure> failures = UndoRenames(journal, reporter_);
+  const std::vector<UndoFailure> failures = record.TakeBack(reporter_);
 
   EXPECT_THAT(failures, IsEmpty());
+  EXPECT_TRUE(record.empty());
   EXPECT_EQ(FolderContents(), before);
   EXPECT_EQ(reporter_.statuses.back(), "Отмена переименования... Пожалуйста подождите.");
 }
@@ -63,28 +66,94 @@ TEST_F(UndoTest, GivesEveryFileItsOldNameBackInReverseOrder) {
 TEST_F(UndoTest, AFileWhoseOldNameWasTakenStaysAndIsTold) {
   folder_.CreateFile("a_1.mp3", "A");
   folder_.CreateFile("b_2.mp3", "B");
-  const RenameJournal journal = ApplyReplace();
-  ASSERT_EQ(journal.renames.size(), 2u);
+  UndoRecord record = ApplyReplace();
   folder_.CreateFile("a_1.mp3", "NEW");
 
-  const std::vector<UndoFailure> failures = UndoRenames(journal, reporter_);
+  const std::vector<UndoFailure> failures = record.TakeBack(reporter_);
 
   EXPECT_THAT(FolderContents(), ElementsAre("a+1.mp3=A", "a_1.mp3=NEW", "b_2.mp3=B"));
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(UndoFailuresText(failures),
+  EXPECT_EQ(UndoFailuresText(record.folderPrefix(), failures),
             "Файл «" + folder_.pathOf("a+1.mp3") + "» не удалось вернуть под имя «" +
                 folder_.pathOf("a_1.mp3") + "». Имя занято: такое имя уже есть в каталоге.");
 }
 
-TEST_F(UndoTest, AFileRemovedMeanwhileIsTold) {
+// What could not go back stays in the record: once the obstacle is gone, a second undo
+// takes it back.
+TEST_F(UndoTest, ASecondUndoRetriesWhatCouldNotGoBack) {
   folder_.CreateFile("a_1.mp3", "A");
-  const RenameJournal journal = ApplyReplace();
-  std::filesystem::remove(folder_.pathOf("a+1.mp3"));
+  folder_.CreateFile("b_2.mp3", "B");
+  UndoRecord record = ApplyReplace();
+  folder_.CreateFile("a_1.mp3", "NEW");
+  ASSERT_EQ(record.TakeBack(reporter_).size(), 1u);
+  ASSERT_FALSE(record.empty());
+  std::filesystem::rename(folder_.pathOf("a_1.mp3"), folder_.pathOf("elsewhere.txt"));
 
-  const std::vector<UndoFailure> failures = UndoRenames(journal, reporter_);
+  EXPECT_THAT(record.TakeBack(reporter_), IsEmpty());
+
+  EXPECT_TRUE(record.empty());
+  EXPECT_THAT(FolderContents(), ElementsAre("a_1.mp3=A", "b_2.mp3=B", "elsewhere.txt=NEW"));
+}
+
+struct LeftAloneCase {
+  const char* name;
+  void (*meanwhile)(const ScratchFolder& folder);
+  const char* reason;
+  std::vector<std::string> contents;
+};
+
+void PrintTo(const LeftAloneCase& param, std::ostream* os) { *os << param.name; }
+
+class UndoLeavesAlone : public UndoTest, public ::testing::WithParamInterface<LeftAloneCase> {};
+
+// Undo moves only the file it renamed: whatever stands under the new name now stays.
+TEST_P(UndoLeavesAlone, WhatIsNotTheFileRenamed) {
+  folder_.CreateFile("a_1.mp3", "A");
+  UndoRecord record = ApplyReplace();
+  GetParam().meanwhile(folder_);
+
+  const std::vector<UndoFailure> failures = record.TakeBack(reporter_);
 
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].reason, "Файл или каталог не найден");
+  EXPECT_EQ(failures[0].reason, GetParam().reason);
+  EXPECT_EQ(FolderContents(), GetParam().contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meanwhile, UndoLeavesAlone,
+    ::testing::Values(LeftAloneCase{"Removed",
+                                    [](const ScratchFolder& folder) {
+                                      std::filesystem::remove(folder.pathOf("a+1.mp3"));
+                                    },
+                                    "Файла под этим именем больше нет",
+                                    {}},
+                      // The file renamed is kept under another name, so that the other one cannot
+                      // take its inode number.
+                      LeftAloneCase{"Replaced",
+                                    [](const ScratchFolder& folder) {
+                                      std::filesystem::rename(folder.pathOf("a+1.mp3"),
+                                                              folder.pathOf("x"));
+                                      folder.CreateFile("a+1.mp3", "other");
+                                    },
+                                    "Под этим именем теперь другой файл, он остаётся",
+                                    {"a+1.mp3=other", "x=A"}},
+                      LeftAloneCase{
+                          "ALinkInItsPlace",
+                          [](const ScratchFolder& folder) {
+                            std::filesystem::rename(folder.pathOf("a+1.mp3"), folder.pathOf("x"));
+                            std::filesystem::create_symlink("x", folder.pathOf("a+1.mp3"));
+                          },
+                          "Под этим именем теперь другой файл, он остаётся",
+                          {"a+1.mp3->x", "x=A"}}));
+
+// A rename that was recorded and then refused has nothing to take back.
+TEST_F(UndoTest, AFileThatKeptItsNameIsNotTold) {
+  folder_.CreateFile("a_1.mp3", "A");
+  folder_.CreateFile("a+1.mp3", "holder");
+  UndoRecord record = ApplyReplace();
+
+  EXPECT_THAT(record.TakeBack(reporter_), IsEmpty());
+  EXPECT_THAT(FolderContents(), ElementsAre("a+1.mp3=holder", "a_1.mp3=A"));
 }
 
 }  // namespace

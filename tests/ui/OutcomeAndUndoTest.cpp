@@ -122,7 +122,9 @@ class OutcomeAndUndoTest : public QObject {
     QVERIFY(!undo.isEnabled());
   }
 
-  void undoLeavesAFileWhoseOldNameWasTakenAndSaysSo() {
+  // What could not go back stays for a second undo, which takes it back once the obstacle
+  // is gone.
+  void undoLeavesAFileWhoseOldNameWasTakenSaysSoAndRetries() {
     Mp3Folder folder;
     folder.CreateFile("a_1.mp3", "A");
     folder.CreateFile("b_2.mp3", "B");
@@ -130,8 +132,9 @@ class OutcomeAndUndoTest : public QObject {
     ReplaceUnderscores();
     QTest::keyClick(&window_->form1, Qt::Key_F9);
     folder.CreateFile("a_1.mp3", "NEW");
+    QAction& undo = *window_->form1.actions().undoRename;
 
-    window_->form1.actions().undoRename->trigger();
+    undo.trigger();
 
     QCOMPARE(velmora::FolderContents(folder.path()),
              std::vector<std::string>({"a+1.mp3=A", "a_1.mp3=NEW", "b_2.mp3=B"}));
@@ -140,20 +143,34 @@ class OutcomeAndUndoTest : public QObject {
              QString::fromStdString("Файл «" + folder.pathOf("a+1.mp3") +
                                     "» не удалось вернуть под имя «" + folder.pathOf("a_1.mp3") +
                                     "». Имя занято: такое имя уже есть в каталоге."));
+    QVERIFY(undo.isEnabled());
+    std::filesystem::remove(folder.pathOf("a_1.mp3"));
+
+    undo.trigger();
+
+    QCOMPARE(velmora::FolderContents(folder.path()),
+             std::vector<std::string>({"a_1.mp3=A", "b_2.mp3=B"}));
+    QCOMPARE(window_->prompts.warnings.size(), std::size_t(1));
+    QVERIFY(!undo.isEnabled());
   }
 
-  void undoIsOnlyForTheFolderItWorkedIn() {
+  // The record stays whatever folder is chosen meanwhile, and undo acts on the folder that
+  // was applied.
+  void undoOutlivesAnotherFolderChoice() {
     Mp3Folder folder({"a_1.mp3"});
-    Mp3Folder other({"c.mp3"});
+    Mp3Folder other({"c_3.mp3"});
     window_->ChooseFolder(folder.qpath());
     ReplaceUnderscores();
     QTest::keyClick(&window_->form1, Qt::Key_F9);
     QAction& undo = *window_->form1.actions().undoRename;
-    QVERIFY(undo.isEnabled());
     window_->ChooseFolder(other.qpath());
-    QVERIFY(!undo.isEnabled());
-    window_->ChooseFolder(folder.qpath());
     QVERIFY(undo.isEnabled());
+
+    undo.trigger();
+
+    QCOMPARE(Names(folder), std::vector<std::string>({"a_1.mp3"}));
+    QCOMPARE(Names(other), std::vector<std::string>({"c_3.mp3"}));
+    QVERIFY(!undo.isEnabled());
   }
 
  private:

@@ -1,0 +1,19 @@
+#include "engine/RenameTarget.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+std::string_view TargetInFolder(std::string_view newName) {
+  return newName.substr(std::min(newName.find_first_not_of('/'), newName.size()));
+}
+
+std::string_view NameInFolder(std::string_view folderPrefix, std::string_view path) {
+  if (path.size() <= folderPrefix.size() || !path.starts_with(folderPrefix) ||
+      path.find('/', folderPrefix.size()) != std::string_view::npos) {
+    return {};
+  }
+  return path.substr(folderPrefix.size());
+}
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/RenameNoReplace.h"
+
+// What the Linux seam's renames share: folders reached by a descriptor.
+namespace velmora::platform {
+
+// Opens a folder by its path, also one longer than the kernel takes in one call: then it is
+// walked to one name at a time. Returns the descriptor (O_PATH) or -1.
+int OpenFolder(const std::string& path);
+
+// RenameNoReplace for `from` and `to` relative to the open folder `folder` (a descriptor;
+// O_PATH is enough).
+RenameResult RenameRelative(int folder, const std::string& from, const std::string& to);
+
+}  // namespace velmora::platform
