@@ -117,12 +117,9 @@ int JournalFile::Write(std::string_view text) {
 
 // The lines reach the file in one write, before the renames: a process killed after it
 // leaves them in the file.
-int JournalFile::Ahead(std::span<const LoggedRename> renames) {
+int JournalFile::Ahead(std::span<const RenameAhead> renames) {
   lines_.clear();
-  for (const LoggedRename& rename : renames) {
-    lines_ += JournalLine(rename);
-    lines_ += '\n';
-  }
+  for (const RenameAhead& rename : renames) AppendJournalLine(lines_, rename);
   return Write(lines_);
 }
 
@@ -135,9 +132,16 @@ int JournalFile::Close() {
   return error_;
 }
 
-std::string JournalLine(const LoggedRename& rename) {
-  return EscapedField(rename.oldName) + '\t' + EscapedField(rename.newName) + '\t' +
-         std::to_string(rename.file.device) + ':' + std::to_string(rename.file.node);
+void AppendJournalLine(std::string& out, const RenameAhead& rename) {
+  AppendEscapedField(out, rename.oldName);
+  out += '\t';
+  AppendEscapedField(out, rename.newName);
+  out += '\t';
+  char number[24];
+  out.append(number, std::to_chars(number, number + sizeof number, rename.file.device).ptr);
+  out += ':';
+  out.append(number, std::to_chars(number, number + sizeof number, rename.file.node).ptr);
+  out += '\n';
 }
 
 std::variant<LoggedRename, std::string> ParseJournalLine(std::string_view line) {

@@ -28,7 +28,7 @@ class JournalFile : public RenameLog {
   // 0, or the system error code of the first call on the file that failed.
   int error() const { return error_; }
 
-  int Ahead(std::span<const LoggedRename> renames) override;
+  int Ahead(std::span<const RenameAhead> renames) override;
 
   // Writes the closing line and closes the file. Returns error().
   int Close();
@@ -41,8 +41,8 @@ class JournalFile : public RenameLog {
   std::string lines_;
 };
 
-// The text of one rename line, without its line feed.
-std::string JournalLine(const LoggedRename& rename);
+// Appends the line of one rename, with its line feed, to `out`.
+void AppendJournalLine(std::string& out, const RenameAhead& rename);
 
 // What is wrong with a line of a journal: the line (from 1) and the problem.
 struct JournalError {

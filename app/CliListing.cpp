@@ -77,8 +77,6 @@ void AppendEscaped(std::string& out, std::string_view bytes, bool asField) {
   }
 }
 
-void AppendField(std::string& out, std::string_view bytes) { AppendEscaped(out, bytes, true); }
-
 std::optional<int> HexDigit(char digit) {
   if (digit >= '0' && digit <= '9') return digit - '0';
   if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
@@ -92,9 +90,9 @@ int WriteRows(int output, const FileTable& table, const ThirdField* thirdField) 
   out.reserve(2 * kOutputChunk);
   const int rows = table.pathListCount();
   for (int row = 1; row <= rows; ++row) {
-    AppendField(out, table.cell(kSourceColumn, row));
+    AppendEscapedField(out, table.cell(kSourceColumn, row));
     out += '\t';
-    AppendField(out, table.cell(kNewNameColumn, row));
+    AppendEscapedField(out, table.cell(kNewNameColumn, row));
     if (thirdField) {
       out += '\t';
       (*thirdField)(row, out);
@@ -110,9 +108,13 @@ int WriteRows(int output, const FileTable& table, const ThirdField* thirdField) 
 
 }  // namespace
 
+void AppendEscapedField(std::string& out, std::string_view bytes) {
+  AppendEscaped(out, bytes, true);
+}
+
 std::string EscapedField(std::string_view bytes) {
   std::string field;
-  AppendField(field, bytes);
+  AppendEscapedField(field, bytes);
   return field;
 }
 
@@ -164,7 +166,7 @@ std::optional<std::string> UnescapedField(std::string_view field) {
 
 int WriteListing(int output, const FileTable& table, bool withOutcome) {
   const auto outcome = [&table](int row, std::string& out) {
-    AppendField(out, table.cell(kOutcomeColumn, row));
+    AppendEscapedField(out, table.cell(kOutcomeColumn, row));
   };
   return WriteRows(output, table, withOutcome ? &outcome : nullptr);
 }

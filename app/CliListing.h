@@ -14,6 +14,8 @@ namespace velmora {
 // "\r" and every other control character (C0, DEL, C1 in UTF-8) byte by byte as "\xHH", so
 // that it stays one field of one line of tab-separated fields and cannot act on a terminal.
 std::string EscapedField(std::string_view bytes);
+// The same, appended to `out`.
+void AppendEscapedField(std::string& out, std::string_view bytes);
 
 // A message for the terminal with its control characters escaped as in a field, but for the
 // line feeds between its lines; backslashes stay as they are.

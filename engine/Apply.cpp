@@ -55,7 +55,7 @@ class BatchLog {
     const std::optional<platform::FileIdentity> file =
         name.empty() ? std::nullopt : folder_->IdentityOf(name);
     if (!file) return false;
-    renames_.push_back({std::string(name), std::string(target), *file});
+    renames_.push_back({name, target, *file});
     return true;
   }
 
@@ -70,7 +70,7 @@ class BatchLog {
  private:
   RenameLog* const log_;
   std::optional<platform::HeldFolder> folder_;
-  std::vector<LoggedRename> renames_;
+  std::vector<RenameAhead> renames_;
 };
 
 // Fills the report's rows; returns the failure that ended the renames early, if any.

@@ -2,16 +2,24 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/FileSystemQueries.h"
 
 namespace velmora {
 
-// One rename as applying is about to make it: the old name and the new name relative to the
-// folder, and the file itself, so that an undo takes back only that file.
+// One rename that applying made or is about to make: the old name and the new name relative
+// to the folder, and the file itself, so that an undo takes back only that file.
 struct LoggedRename {
   std::string oldName;
   std::string newName;
+  platform::FileIdentity file;
+};
+
+// The same as applying hands it to a log: the names are the table's, valid during the call.
+struct RenameAhead {
+  std::string_view oldName;
+  std::string_view newName;
   platform::FileIdentity file;
 };
 
@@ -23,7 +31,7 @@ class RenameLog {
   // Before the renames are made: 0, or the system error code that kept them from being
   // recorded; then none of them is made. A rename that is then refused stays recorded:
   // undo finds its file under the old name and leaves it.
-  virtual int Ahead(std::span<const LoggedRename> renames) = 0;
+  virtual int Ahead(std::span<const RenameAhead> renames) = 0;
 };
 
 }  // namespace velmora

@@ -55,8 +55,10 @@ std::string UndoFailureText(const std::string& folderPrefix, const UndoFailure& 
          Quoted(folderPrefix + failure.rename.oldName) + ". " + failure.reason + ".";
 }
 
-int UndoRecord::Ahead(std::span<const LoggedRename> renames) {
-  renames_.insert(renames_.end(), renames.begin(), renames.end());
+int UndoRecord::Ahead(std::span<const RenameAhead> renames) {
+  for (const RenameAhead& rename : renames) {
+    renames_.push_back({std::string(rename.oldName), std::string(rename.newName), rename.file});
+  }
   return 0;
 }
 

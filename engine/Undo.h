@@ -40,7 +40,7 @@ class UndoRecord : public RenameLog {
   // `folderPrefix` is the applied folder followed by the separator.
   explicit UndoRecord(std::string folderPrefix) : folderPrefix_(std::move(folderPrefix)) {}
 
-  int Ahead(std::span<const LoggedRename> renames) override;
+  int Ahead(std::span<const RenameAhead> renames) override;
 
   bool empty() const { return renames_.empty(); }
   const std::string& folderPrefix() const { return folderPrefix_; }

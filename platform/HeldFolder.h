@@ -37,6 +37,8 @@ class HeldFolder {
   const std::string folderPrefix_;
 #ifndef _WIN32
   const int folder_;
+  // The last name of the path looked at, kept so that its storage is reused.
+  mutable std::string name_;
 #endif
   int error_ = 0;
 };

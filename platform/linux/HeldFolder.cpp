@@ -14,21 +14,23 @@ namespace velmora::platform {
 namespace {
 
 // The folder that holds the last name of a relative path, reached from the held folder one
-// name at a time without following a link, and that last name.
+// name at a time without following a link, and that last name, kept in `name` (whose storage
+// is reused from call to call).
 class ParentFolder {
  public:
-  ParentFolder(int folder, std::string_view relativePath) : descriptor_(folder), held_(folder) {
+  ParentFolder(int folder, std::string_view relativePath, std::string& name)
+      : descriptor_(folder), held_(folder), name_(name) {
     if (relativePath.find('\0') != std::string_view::npos) {
       error_ = EINVAL;
       return;
     }
     std::string_view::size_type separator;
     while ((separator = relativePath.find('/')) != std::string_view::npos) {
-      const std::string name(relativePath.substr(0, separator));
+      name_.assign(relativePath.substr(0, separator));
       relativePath.remove_prefix(separator + 1);
-      if (name.empty()) continue;
+      if (name_.empty()) continue;
       const int next =
-          openat(descriptor_, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+          openat(descriptor_, name_.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (next < 0) {
         error_ = errno;
         return;
@@ -54,7 +56,7 @@ class ParentFolder {
 
   int descriptor_;
   const int held_;
-  std::string name_;
+  std::string& name_;
   int error_ = 0;
 };
 
@@ -71,7 +73,7 @@ HeldFolder::~HeldFolder() {
 
 std::optional<FileIdentity> HeldFolder::IdentityOf(std::string_view relativePath) const {
   if (folder_ < 0) return std::nullopt;
-  const ParentFolder parent(folder_, relativePath);
+  const ParentFolder parent(folder_, relativePath, name_);
   struct stat status {};
   if (parent.error() != 0 || parent.name().empty() ||
       fstatat(parent.descriptor(), parent.name().c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -83,7 +85,7 @@ std::optional<FileIdentity> HeldFolder::IdentityOf(std::string_view relativePath
 
 RenameResult HeldFolder::MoveToName(std::string_view relativePath, std::string_view name) {
   if (folder_ < 0) return {false, error_, {}};
-  const ParentFolder parent(folder_, relativePath);
+  const ParentFolder parent(folder_, relativePath, name_);
   if (parent.error() != 0) return {false, parent.error(), {}};
   const std::string target(name);
   if (parent.isHeldFolder()) return RenameRelative(folder_, parent.name(), target);
