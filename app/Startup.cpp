@@ -78,6 +78,45 @@ class WindowIconAfterFirstPaint : public QObject {
   bool given_ = false;
 };
 
+// The options that QApplication and QGuiApplication take for themselves.
+const QStringList kWindowSystemOptions = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qmljsdebugger",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "reverse",
+                                          "session",
+                                          "display",
+                                          "geometry",
+                                          "style",
+                                          "stylesheet",
+                                          "widgetcount",
+                                          "title",
+                                          "name",
+                                          "visual",
+                                          "ncols",
+                                          "cmap",
+                                          "im",
+                                          "inputstyle",
+                                          "nograb",
+                                          "dograb",
+                                          "sync",
+                                          "fn",
+                                          "font",
+                                          "bg",
+                                          "background",
+                                          "fg",
+                                          "foreground",
+                                          "btn",
+                                          "button",
+                                          "fontengine",
+                                          "dialogs",
+                                          "dpiawareness",
+                                          "darkmode"};
+
 }  // namespace
 
 void AnswerWithoutWindow(int& argc, char** argv) {
@@ -89,10 +128,18 @@ void AnswerWithoutWindow(int& argc, char** argv) {
   QCommandLineParser parser;
   DefineOptions(parser);
   // The window system's own options are unknown here and make the parse fail: only the
-  // options asked for count.
+  // options asked for count, and any other unknown option is told before a window system is
+  // reached, which without a display would abort the program.
   parser.parse(QCoreApplication::arguments());
   if (parser.isSet("version")) parser.showVersion();
   if (parser.isSet("help")) parser.showHelp();
+  for (const QString& name : parser.unknownOptionNames()) {
+    if (kWindowSystemOptions.contains(name)) continue;
+    std::fputs(qPrintable("velmora: unknown option '" + name +
+                          "'\nTry 'velmora --help' for more information.\n"),
+               stderr);
+    std::exit(2);
+  }
 }
 
 QString StartPath(const QStringList& arguments) {

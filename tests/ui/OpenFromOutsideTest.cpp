@@ -219,8 +219,9 @@ class OpenFromOutsideTest : public QObject {
   void folderFieldLeavesDropsToTheWindow() { QVERIFY(!window_->folderEdit().acceptDrops()); }
 
   // --help and --version answer on standard output and end the program before it reaches
-  // the window system: the X11 one with no display to connect to would abort it. A wrong
-  // command line reaches it and is refused there.
+  // the window system: the X11 one with no display to connect to would abort it. So is an
+  // unknown option refused, with exit status 2; two paths reach the window system and are
+  // refused there.
   void commandLineOptionsAnswerWithoutWindow_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("platform");
@@ -234,7 +235,10 @@ class OpenFromOutsideTest : public QObject {
     QTest::newRow("after a window system option")
         << QStringList{"-platform", "xcb", "--version"} << "xcb" << 0 << version;
     QTest::newRow("two paths") << QStringList{"a", "b"} << "offscreen" << 1 << "";
-    QTest::newRow("unknown option") << QStringList{"--nonsense"} << "offscreen" << 1 << "";
+    QTest::newRow("unknown option") << QStringList{"--nonsense"} << "offscreen" << 2 << "";
+    QTest::newRow("unknown option, no display") << QStringList{"--bogus"} << "xcb" << 2 << "";
+    QTest::newRow("unknown option after a window system option")
+        << QStringList{"-platform", "offscreen", "-x"} << "offscreen" << 2 << "";
   }
   void commandLineOptionsAnswerWithoutWindow() {
     QFETCH(QStringList, arguments);
