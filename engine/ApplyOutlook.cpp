@@ -100,7 +100,10 @@ class Walk {
       return Of(Outlook::kRenamed);
     }
     if (const auto holder = names_.find(key); holder != names_.end()) {
-      if (holder->second.row > 0) return Of(Outlook::kTakenByEarlierRow, holder->second.row);
+      if (holder->second.row > 0) {
+        return Of(Outlook::kTakenByEarlierRow, holder->second.row, platform::EntryKind::kFile,
+                  std::string(table_.cell(kSourceColumn, holder->second.row)));
+      }
       return Of(Outlook::kNameTaken, 0, holder->second.kind, std::string(holder->second.name));
     }
     names_.erase(sourceKey);
@@ -167,7 +170,7 @@ std::string OutlookReason(const RowOutlook& outlook) {
       }
       return "Имя занято: " + Quoted(outlook.name) + " уже есть в каталоге";
     case Outlook::kTakenByEarlierRow:
-      return "Это имя уже получит строка " + std::to_string(outlook.earlierRow);
+      return "Это имя уже получит файл «" + outlook.name + "»";
     case Outlook::kNameTooLong:
       return "Имя длиннее 255 байт: файловая система его не примет";
     case Outlook::kInvalidName:

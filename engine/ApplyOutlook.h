@@ -26,7 +26,9 @@ struct RowOutlook {
   Outlook outlook = Outlook::kLeftAlone;
   int earlierRow = 0;                                        // kTakenByEarlierRow
   platform::EntryKind takenBy = platform::EntryKind::kFile;  // kNameTaken
-  std::string name;  // kNameTaken: what stands there; kNoSuchFolder, kMovedToFolder: the folder
+  // kNameTaken: what stands there; kNoSuchFolder, kMovedToFolder: the folder;
+  // kTakenByEarlierRow: the source name of the earlier row, as listed.
+  std::string name;
 };
 
 // Whether applying gives the row's file the name asked for.

@@ -175,7 +175,7 @@ TEST(CliCheck, TheSecondFileOfOneNewNameIsRefusedForTheFirstOnesRow) {
   EXPECT_EQ(lines[0], first + "\tab.mp3\t1 renamed");
   EXPECT_EQ(lines[1], second + "\tab.mp3\t+ earlier-row");
   EXPECT_EQ(SortedLinesBetween(outcome.standardError, "Обработка завершена", ""),
-            std::vector<std::string>{"«" + second + "»: Это имя уже получит строка 1"});
+            std::vector<std::string>{"«" + second + "»: Это имя уже получит файл «" + first + "»"});
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"AB.mp3", "Ab.mp3"}));
 }
 

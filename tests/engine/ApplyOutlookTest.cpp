@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Имя занято: ссылка «link.mp3» уже есть в каталоге"}},
         OutlookCase{"TwoRowsOneName",
                     {"x.mp3", "x.mp3", ""},
-                    {"renamed", "Это имя уже получит строка 1", "alone"}},
+                    {"renamed", "Это имя уже получит файл «a.mp3»", "alone"}},
         OutlookCase{"ChainInTheOrderOfTheRows",
                     {"z.mp3", "a.mp3", "b.mp3"},
                     {"renamed", "renamed", "renamed"}},

@@ -44,7 +44,7 @@ class OutcomeAndUndoTest : public QObject {
     SetNewName(cRow, "notes.txt");
 
     QCOMPARE(Data(aRow, Qt::BackgroundRole), QVariant());
-    const QString earlier = QString("Это имя уже получит строка %1").arg(aRow);
+    const QString earlier = QString("Это имя уже получит файл «a.mp3»");
     QCOMPARE(Data(bRow, Qt::ToolTipRole).toString(), earlier);
     QCOMPARE(Data(bRow, Qt::AccessibleDescriptionRole).toString(), earlier);
     QCOMPARE(Data(cRow, Qt::ToolTipRole).toString(),
