@@ -42,18 +42,22 @@ void Record(FileTable& table, ApplyReport& report, const std::vector<int>& slots
 class BatchLog {
  public:
   BatchLog(RenameLog* log, const std::string& folderPrefix) : log_(log) {
-    if (log_ != nullptr) folder_.emplace(folderPrefix);
+    if (log_ == nullptr) return;
+    folder_.emplace(folderPrefix);
+    if (const std::optional<platform::FileIdentity> folder = folder_->IdentityOf(".")) {
+      device_ = folder->device;
+    }
   }
 
-  // Whether the file of `sourcePath` can be renamed to `newName`: it is recorded when it
+  // Whether the file of slot `slot` can be renamed to `newName`: it is recorded when it
   // changes name. A file that cannot be told by its identity is not renamed.
-  bool Note(std::string_view folderPrefix, std::string_view sourcePath, std::string_view newName) {
+  bool Note(const FileTable& table, int slot, std::string_view newName) {
     if (log_ == nullptr) return true;
-    const std::string_view name = NameInFolder(folderPrefix, sourcePath);
+    const std::string_view name = NameInFolder(table.folderPrefix(), table.pathSlot(slot));
     const std::string_view target = TargetInFolder(newName);
     if (!name.empty() && name == target) return true;
     const std::optional<platform::FileIdentity> file =
-        name.empty() ? std::nullopt : folder_->IdentityOf(name);
+        name.empty() ? std::nullopt : IdentityOf(name, table.fileNode(slot));
     if (!file) return false;
     renames_.push_back({name, target, *file});
     return true;
@@ -61,6 +65,7 @@ class BatchLog {
 
   // Records the noted renames before they are made: 0 or the system error code.
   int Record() {
+    checkedThisBatch_ = false;
     if (log_ == nullptr || renames_.empty()) return 0;
     const int error = log_->Ahead(renames_);
     renames_.clear();
@@ -68,8 +73,25 @@ class BatchLog {
   }
 
  private:
+  // A look at each file made the whole job with --journal 1.21 times the job without it on
+  // 10000 files; the inode number that the scan read costs nothing. It is the file's node on
+  // the usual file systems, and one file of each batch is looked at to make sure: at the
+  // first that differs, every file is looked at from then on.
+  std::optional<platform::FileIdentity> IdentityOf(std::string_view name, std::uint64_t node) {
+    if (node == 0 || !device_ || !nodesHold_) return folder_->IdentityOf(name);
+    const platform::FileIdentity listed{*device_, node};
+    if (checkedThisBatch_) return listed;
+    checkedThisBatch_ = true;
+    const std::optional<platform::FileIdentity> seen = folder_->IdentityOf(name);
+    nodesHold_ = seen == listed;
+    return seen;
+  }
+
   RenameLog* const log_;
   std::optional<platform::HeldFolder> folder_;
+  std::optional<std::uint64_t> device_;
+  bool nodesHold_ = true;
+  bool checkedThisBatch_ = false;
   std::vector<RenameAhead> renames_;
 };
 
@@ -98,7 +120,7 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
       for (; next <= lastSlot && requests.size() < kRenameBatch; ++next) {
         const std::string_view newName = table.cell(kNewNameColumn, FileTable::RowOfEntry(next));
         if (newName.empty()) continue;
-        if (!batchLog.Note(prefix, table.pathSlot(next), newName)) {
+        if (!batchLog.Note(table, next, newName)) {
           table.setCellToLiteral(kOutcomeColumn, FileTable::RowOfEntry(next), "+");
           report.rows.push_back({FileTable::RowOfEntry(next), false, platform::kNoSuchFileError});
           continue;

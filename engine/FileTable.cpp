@@ -62,10 +62,12 @@ void FileTable::CellsChanged(int column, int first, int last) {
 }
 
 bool FileTable::AddListedFile(std::string_view folderPrefix, std::string_view pathName,
-                              std::string_view name) {
+                              std::string_view name, std::uint64_t node) {
   const int slot = fileCount_;
   const auto slotIndex = static_cast<std::size_t>(slot);
   if (slotIndex >= pathSlots_.size()) pathSlots_.resize(slotIndex + 1);
+  if (slotIndex >= fileNodes_.size()) fileNodes_.resize(slotIndex + 1);
+  fileNodes_[slotIndex] = node;
   const TextStore::Ref kept = store_.Keep(folderPrefix, pathName);
   // The old path goes once the name, which may be read from it, has been taken.
   const HeldText previousPath(store_, pathSlots_[slotIndex]);
@@ -95,6 +97,7 @@ std::string_view FileTable::pathSlot(int k) const {
 
 void FileTable::setPathSlot(int k, std::string_view path) {
   const auto slot = static_cast<std::size_t>(k);
+  if (slot < fileNodes_.size()) fileNodes_[slot] = 0;
   if (slot >= pathSlots_.size()) {
     if (path.empty()) return;
     pathSlots_.resize(slot + 1);
@@ -111,6 +114,7 @@ void FileTable::setPathSlot(int k, std::string_view path) {
 void FileTable::EmptySlotsAndTheirRows(int lastSlot) {
   const std::size_t slots = std::min(pathSlots_.size(), static_cast<std::size_t>(lastSlot) + 1);
   for (std::size_t k = 0; k < slots; ++k) store_.Release(pathSlots_[k]);
+  std::fill_n(fileNodes_.begin(), std::min(fileNodes_.size(), slots), 0);
   // A row never written has nothing to empty, and its cells are not told of.
   const int lastRow = std::min(lastSlot + 1, writtenRowCount() - 1);
   if (lastRow < 1) return;

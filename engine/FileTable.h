@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,13 +76,20 @@ class FileTable {
   bool AddListedFile(std::string_view path, std::string_view name) {
     return AddListedFile({}, path, name);
   }
-  // The same for the path that `folderPrefix` and `pathName` make together.
+  // The same for the path that `folderPrefix` and `pathName` make together; `node` is the
+  // file's inode number as the folder listed it, 0 when unknown.
   bool AddListedFile(std::string_view folderPrefix, std::string_view pathName,
-                     std::string_view name);
+                     std::string_view name, std::uint64_t node = 0);
 
   // Slots 0 to kPathSlotCount - 1; one never written reads as empty.
   std::string_view pathSlot(int k) const;
+  // Writing a slot forgets the inode number of its file.
   void setPathSlot(int k, std::string_view path);
+  // The inode number that the scan read for the file of slot `k`; 0 when unknown.
+  std::uint64_t fileNode(int k) const {
+    const auto slot = static_cast<std::size_t>(k);
+    return slot < fileNodes_.size() ? fileNodes_[slot] : 0;
+  }
   // Empties slots 0 to `lastSlot` and every cell of rows 1 to `lastSlot` + 1, as writing each
   // of them empty does, in one pass.
   void EmptySlotsAndTheirRows(int lastSlot);
@@ -191,6 +199,7 @@ class FileTable {
   // Declared first, so that it outlives every reference into it.
   TextStore store_;
   std::vector<TextStore::Ref> pathSlots_;
+  std::vector<std::uint64_t> fileNodes_;
   int fileCount_ = 0;
   std::string folderPrefix_;
   std::vector<FolderEntry> otherEntries_;

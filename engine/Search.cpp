@@ -43,7 +43,7 @@ void ListCurrentFolder(FileTable& table) {
     const std::string_view name =
         IsUtf8(nameBytes) ? nameBytes : (decodedName = FileNameToUtf8(nameBytes));
     // The file found beyond the limit is counted and keeps its slot, but gets no row.
-    if (!table.AddListedFile(*prefix, entries.pathName(), name)) break;
+    if (!table.AddListedFile(*prefix, entries.pathName(), name, entries.node())) break;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ class FolderReader {
   bool IsRegularFile() const;
   // What the entry itself is; looks at it only when the entry does not tell.
   EntryKind kind() const;
+  // The entry's inode number as the folder lists it, which on the usual file systems is the
+  // node of its FileIdentity; 0 where the folder does not tell it (Windows).
+#ifdef _WIN32
+  std::uint64_t node() const { return 0; }
+#else
+  std::uint64_t node() const { return node_; }
+#endif
 
  private:
 #ifdef _WIN32
@@ -61,6 +69,7 @@ class FolderReader {
   std::size_t next_ = 0;
   std::size_t end_ = 0;
   unsigned char type_ = 0;
+  std::uint64_t node_ = 0;
   std::string_view name_;
 #endif
 };

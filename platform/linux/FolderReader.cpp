@@ -29,6 +29,7 @@ bool FolderReader::Next() {
   unsigned short length = 0;
   std::memcpy(&length, record + offsetof(dirent64, d_reclen), sizeof length);
   std::memcpy(&type_, record + offsetof(dirent64, d_type), sizeof type_);
+  std::memcpy(&node_, record + offsetof(dirent64, d_ino), sizeof node_);
   name_ = record + offsetof(dirent64, d_name);
   next_ += length;
   return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -145,6 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           "Под этим именем теперь другой файл, он остаётся",
                           {"a+1.mp3->x", "x=A"}}));
+
+// Applying records a file by the inode number that the scan read, where the folder tells it:
+// it must be the number a look at the file gives.
+TEST_F(UndoTest, TheScansInodeNumbersAreThoseOfTheFiles) {
+  for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) folder_.CreateFile(name);
+  Rescan(table_, reporter_);
+  const platform::HeldFolder folder(table_.folderPrefix());
+  if (table_.fileNode(0) == 0) GTEST_SKIP() << "the folder tells no inode numbers";
+
+  for (int slot = 0; slot < table_.pathListCount(); ++slot) {
+    const std::string_view name = table_.cell(kSourceColumn, FileTable::RowOfEntry(slot));
+    const std::optional<platform::FileIdentity> seen = folder.IdentityOf(name);
+    ASSERT_TRUE(seen.has_value()) << name;
+    EXPECT_EQ(table_.fileNode(slot), seen->node) << name;
+  }
+}
 
 // A rename that was recorded and then refused has nothing to take back.
 TEST_F(UndoTest, AFileThatKeptItsNameIsNotTold) {
