@@ -207,6 +207,4 @@ std::string_view OutlookWord(Outlook outlook) {
   return "";
 }
 
-bool Refused(Outlook outlook) { return outlook != Outlook::kLeftAlone && !Renames(outlook); }
-
 }  // namespace velmora

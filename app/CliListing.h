@@ -40,7 +40,4 @@ int WriteListing(int output, const FileTable& table, const std::vector<RowOutloo
 // invalid, no-folder, no-file or alone.
 std::string_view OutlookWord(Outlook outlook);
 
-// Whether applying refuses the row's new name.
-bool Refused(Outlook outlook);
-
 }  // namespace velmora

@@ -15,7 +15,7 @@
 #include "app/CliListing.h"
 #include "app/CliOptions.h"
 #include "app/CliReporter.h"
-#include "engine/Apply.h"
+#include "engine/ApplyJob.h"
 #include "engine/ApplyOutlook.h"
 #include "engine/EngineError.h"
 #include "engine/FileTable.h"
@@ -99,17 +99,14 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
                           "': " + platform::SystemErrorText(error));
         }
       }
-      // The rescan empties the marks and the slots: they are read while they stand.
-      const ApplyReport report = RenameListedRows(table, reporter, journal ? &*journal : nullptr);
-      renameRefused = report.AnyRenameRefused();
-      writeError = WriteListing(output, table, true);
-      for (const RowRename& row : report.rows) {
-        if (!row.renamed) {
-          reporter.note(RowReason(table, row.row, report.RefusalReason(row)));
-        }
+      const AppliedOutcome outcome = RunApply(table, reporter, journal ? &*journal : nullptr,
+                                              [&](const FileTable& marked, const ApplyReport&) {
+                                                writeError = WriteListing(output, marked, true);
+                                              });
+      renameRefused = outcome.report.AnyRenameRefused();
+      for (const RefusedFile& file : outcome.refused) {
+        reporter.note("«" + EscapedField(file.shownName) + "»: " + file.reason);
       }
-      Rescan(table, reporter);
-      TellStrandedFiles(report, reporter);
     } else if (options.check) {
       renameRefused = CheckRows(table, reporter, output, writeError);
     } else {

@@ -140,6 +140,8 @@ bool Renames(Outlook outlook) {
          outlook == Outlook::kMovedToFolder;
 }
 
+bool Refused(Outlook outlook) { return outlook != Outlook::kLeftAlone && !Renames(outlook); }
+
 std::vector<RowOutlook> PredictApply(const FileTable& table) {
   Walk walk(table);
   std::vector<RowOutlook> outlooks;

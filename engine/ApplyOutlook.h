@@ -34,6 +34,9 @@ struct RowOutlook {
 // Whether applying gives the row's file the name asked for.
 bool Renames(Outlook outlook);
 
+// Whether applying refuses the row's new name.
+bool Refused(Outlook outlook);
+
 // For every row that applying walks, rows 1 to n + 1 (element i is row i + 1), what it will
 // do: the rows in applying's order, with its rules, against every entry the scan met. Chains
 // and swaps come out as applying does them.

@@ -21,6 +21,9 @@ std::string ErrorTextOfErrno(int error, ErrorSubject subject);
 // long, or no name a file can have, a file or folder not found, else ErrorText's reason.
 std::string RenameRefusalText(int code);
 
+// Whether a rename failed with `code` because its target name was taken.
+bool IsNameTakenError(int code);
+
 // The system's own text for `code`.
 std::string SystemErrorText(int code);
 

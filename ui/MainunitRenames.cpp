@@ -3,11 +3,12 @@
 #include <QDialog>
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "engine/Apply.h"
+#include "engine/ApplyJob.h"
 #include "engine/ApplyOutlook.h"
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
@@ -45,13 +46,9 @@ void TForm1::MarkOutlook() {
   std::unordered_map<std::string, QString> reasons;
   for (std::size_t k = 0; k < outlooks.size(); ++k) {
     const Outlook outlook = outlooks[k].outlook;
-    if (outlook == Outlook::kLeftAlone || outlook == Outlook::kRenamed ||
-        outlook == Outlook::kKeepsItsName) {
-      continue;
-    }
-    marks[k] = {
-        outlook == Outlook::kMovedToFolder ? RowMarks::Kind::kMove : RowMarks::Kind::kWarning,
-        SharedReason(reasons, OutlookReason(outlooks[k]))};
+    if (!Refused(outlook) && outlook != Outlook::kMovedToFolder) continue;
+    marks[k] = {Refused(outlook) ? RowMarks::Kind::kWarning : RowMarks::Kind::kMove,
+                SharedReason(reasons, OutlookReason(outlooks[k]))};
   }
   rowMarks_->Set(std::move(marks));
 }
@@ -61,37 +58,27 @@ void TForm1::MarkOutlook() {
 void TForm1::Apply() {
   const AtScopeEnd updateUndo([this] { EnableUndo(); });
   UndoRecord record(table_.folderPrefix());
-  const ApplyReport report = RenameListedRows(table_, *this, &record);
-  std::vector<std::pair<std::string, std::string>> refused;
-  for (const RowRename& row : report.rows) {
-    if (!row.renamed) {
-      refused.emplace_back(table_.pathSlot(FileTable::EntryOfRow(row.row)),
-                           report.RefusalReason(row));
-    }
-  }
+  rowMarks_->Clear();
+  const AppliedOutcome outcome = RunApply(table_, *this, &record);
+  const std::vector<RowRename>& rows = outcome.report.rows;
   undoRecord_.reset();
-  if (std::any_of(report.rows.begin(), report.rows.end(),
-                  [](const RowRename& row) { return row.renamed; })) {
+  if (std::any_of(rows.begin(), rows.end(), [](const RowRename& row) { return row.renamed; })) {
     undoRecord_ = std::move(record);
   }
-  rowMarks_->Clear();
-  Rescan(table_, *this);
-  if (!refused.empty()) {
-    std::unordered_map<std::string, int> rowOfPath;
-    for (int k = 0; k < table_.pathListCount(); ++k) {
-      rowOfPath.emplace(table_.pathListEntry(k), FileTable::RowOfEntry(k));
-    }
-    std::vector<RowMarks::Mark> marks(static_cast<std::size_t>(table_.pathListCount()));
-    std::unordered_map<std::string, QString> reasons;
-    for (auto& [path, reason] : refused) {
-      const auto row = rowOfPath.find(path);
-      if (row == rowOfPath.end()) continue;
-      marks[static_cast<std::size_t>(row->second) - 1] = {RowMarks::Kind::kWarning,
-                                                          SharedReason(reasons, std::move(reason))};
-    }
-    rowMarks_->Set(std::move(marks));
+  if (outcome.refused.empty()) return;
+  std::unordered_map<std::string_view, int> rowOfPath;
+  for (int k = 0; k < table_.pathListCount(); ++k) {
+    rowOfPath.emplace(table_.pathListEntry(k), FileTable::RowOfEntry(k));
   }
-  TellStrandedFiles(report, *this);
+  std::vector<RowMarks::Mark> marks(static_cast<std::size_t>(table_.pathListCount()));
+  std::unordered_map<std::string, QString> reasons;
+  for (const RefusedFile& file : outcome.refused) {
+    const auto row = rowOfPath.find(file.sourcePath);
+    if (row == rowOfPath.end()) continue;
+    marks[static_cast<std::size_t>(row->second) - 1] = {RowMarks::Kind::kWarning,
+                                                        SharedReason(reasons, file.reason)};
+  }
+  rowMarks_->Set(std::move(marks));
 }
 
 // What could not go back stays in the record, so that another undo retries it once the

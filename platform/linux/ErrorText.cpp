@@ -47,6 +47,8 @@ std::string RenameRefusalText(int code) {
   }
 }
 
+bool IsNameTakenError(int code) { return code == EEXIST || code == ENOTEMPTY; }
+
 std::string SystemErrorText(int code) { return std::strerror(code); }
 
 int LastErrorCode() { return errno; }

@@ -72,6 +72,10 @@ std::string RenameRefusalText(int code) {
   }
 }
 
+bool IsNameTakenError(int code) {
+  return code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS;
+}
+
 std::string SystemErrorText(int code) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(

@@ -37,6 +37,16 @@ std::vector<std::string> SortedLinesBetween(const std::string& text, const std::
   return between;
 }
 
+// The lines of `text` after the last one that starts with `prefix`, sorted.
+std::vector<std::string> SortedLinesAfterLast(const std::string& text, const std::string& prefix) {
+  const std::vector<std::string> lines = Lines(text);
+  auto last = std::find_if(lines.rbegin(), lines.rend(),
+                           [&prefix](const std::string& line) { return line.starts_with(prefix); });
+  std::vector<std::string> after(last.base(), lines.end());
+  std::sort(after.begin(), after.end());
+  return after;
+}
+
 // The third field of each listing line, by the line's source name.
 std::map<std::string, std::string> ThirdFields(const std::string& listing) {
   std::map<std::string, std::string> fields;
@@ -91,8 +101,8 @@ TEST_P(CliCheck, ForetellsWhatApplyingDoes) {
   std::map<std::string, std::string> marks = ThirdFields(checked.standardOutput);
   for (auto& [source, field] : marks) field = field.find(' ') == 1 ? field.substr(0, 1) : "";
   EXPECT_EQ(ThirdFields(applied.standardOutput), marks);
-  EXPECT_EQ(SortedLinesBetween(applied.standardError, "Переименование... Пожалуйста подождите.",
-                               "Очистка списка..."),
+  // Told once the folder has been read again, as it then stands.
+  EXPECT_EQ(SortedLinesAfterLast(applied.standardError, "Чтение завершено."),
             param.expectedApplyReasons);
 }
 
@@ -115,19 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {"A.mp3\ta.mp3\t+ taken", "a.mp3\ta.mp3\t1 same"},
                      {"«A.mp3»: Имя занято: файл «a.mp3» уже есть в каталоге"},
                      1,
-                     {"«A.mp3»: Имя занято: такое имя уже есть в каталоге"}},
+                     {"«A.mp3»: Имя занято: файл «a.mp3» уже есть в каталоге"}},
            CheckCase{{"song.mp3", "notes.txt"},
                      {"--replace", "song.mp3", "notes.txt"},
                      {"song.mp3\tnotes.txt\t+ taken"},
                      {"«song.mp3»: Имя занято: файл «notes.txt» уже есть в каталоге"},
                      1,
-                     {"«song.mp3»: Имя занято: такое имя уже есть в каталоге"}},
+                     {"«song.mp3»: Имя занято: файл «notes.txt» уже есть в каталоге"}},
            CheckCase{{"a.mp3", "x_a.mp3/"},
                      {"--prefix", "x_"},
                      {"a.mp3\tx_a.mp3\t+ taken"},
                      {"«a.mp3»: Имя занято: папка «x_a.mp3» уже есть в каталоге"},
                      1,
-                     {"«a.mp3»: Имя занято: такое имя уже есть в каталоге"}},
+                     {"«a.mp3»: Имя занято: папка «x_a.mp3» уже есть в каталоге"}},
            CheckCase{{"a.mp3", "sub/"},
                      {"--prefix", "sub/"},
                      {"a.mp3\tsub/a.mp3\t1 moved"},
@@ -151,13 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"a.mp3\t..\t+ invalid"},
                      {"«a.mp3»: Такое имя файлу дать нельзя"},
                      1,
-                     {"«a.mp3»: Имя занято: такое имя уже есть в каталоге"}},
+                     {"«a.mp3»: Такое имя файлу дать нельзя"}},
            CheckCase{{"a\tb.mp3", "A\tb.mp3"},
                      {"--case", "lower"},
                      {"A\\tb.mp3\ta\\tb.mp3\t+ taken", "a\\tb.mp3\ta\\tb.mp3\t1 same"},
                      {"«A\\tb.mp3»: Имя занято: файл «a\\tb.mp3» уже есть в каталоге"},
                      1,
-                     {"«A\\tb.mp3»: Имя занято: такое имя уже есть в каталоге"}}));
+                     {"«A\\tb.mp3»: Имя занято: файл «a\\tb.mp3» уже есть в каталоге"}}));
 
 // Two files that get one new name: the one listed first takes it, and the other's reason
 // names the first one's row.

@@ -91,7 +91,7 @@ class OutcomeAndUndoTest : public QObject {
     const std::vector<std::string> names = Names(folder);
     const int kept = RowOf(names.front() == "x.mp3" ? names.back() : names.front());
     QCOMPARE(Data(kept, Qt::ToolTipRole).toString(),
-             QString("Имя занято: такое имя уже есть в каталоге"));
+             QString("Имя занято: файл «x.mp3» уже есть в каталоге"));
     QVERIFY(Data(kept, Qt::BackgroundRole).isValid());
     QCOMPARE(Data(3 - kept, Qt::BackgroundRole), QVariant());
     QCOMPARE(window_->Column(2, 2), std::vector<QString>({"", ""}));

@@ -1,0 +1,77 @@
+#include "engine/ApplyJob.h"
+
+#include <utility>
+
+#include "engine/ApplyOutlook.h"
+#include "engine/RenameTarget.h"
+#include "engine/Rescan.h"
+#include "engine/Text.h"
+#include "platform/ErrorText.h"
+#include "platform/FileSystemQueries.h"
+
+namespace velmora {
+namespace {
+
+// A refusal as the table showed it before the folder was read again.
+struct Refusal {
+  RowRename row;
+  std::string sourcePath;
+  std::string shownName;
+  std::string target;  // relative to the folder
+};
+
+// Why the file was not renamed, as the folder now stands: a name that was taken names what
+// holds it now, as the preview does, or says that it has been freed since.
+std::string ReasonNow(const std::string& folderPrefix, const ApplyReport& report,
+                      const Refusal& refusal) {
+  const std::string whatHappened = report.RefusalReason(refusal.row);
+  if (!platform::IsNameTakenError(refusal.row.errorCode) ||
+      whatHappened != platform::RenameRefusalText(refusal.row.errorCode)) {
+    return whatHappened;
+  }
+  const std::string::size_type separator = refusal.target.rfind('/');
+  const std::string base =
+      separator == std::string::npos ? refusal.target : refusal.target.substr(separator + 1);
+  if (base.empty() || base == "." || base == "..")
+    return OutlookReason(RowOutlook{Outlook::kInvalidName, 0, {}, {}});
+  const std::optional<platform::EntryKind> holder =
+      platform::EntryKindAt(folderPrefix + refusal.target);
+  if (!holder) {
+    return "Имя «" + ToUtf8(DecodeFileName(base)) +
+           "» было занято во время переименования, теперь оно свободно";
+  }
+  RowOutlook taken;
+  taken.outlook = Outlook::kNameTaken;
+  taken.takenBy = *holder;
+  taken.name = base;
+  return OutlookReason(taken);
+}
+
+}  // namespace
+
+AppliedOutcome RunApply(
+    FileTable& table, Reporter& reporter, RenameLog* log,
+    const std::function<void(const FileTable&, const ApplyReport&)>& whileMarked) {
+  AppliedOutcome outcome;
+  outcome.report = RenameListedRows(table, reporter, log);
+  if (whileMarked) whileMarked(table, outcome.report);
+  // The rescan empties the slots and the cells: what the reasons need is read while it stands.
+  std::vector<Refusal> refusals;
+  for (const RowRename& row : outcome.report.rows) {
+    if (row.renamed) continue;
+    refusals.push_back({row, std::string(table.pathSlot(FileTable::EntryOfRow(row.row))),
+                        std::string(table.cell(kSourceColumn, row.row)),
+                        std::string(TargetInFolder(table.cell(kNewNameColumn, row.row)))});
+  }
+  const std::string folderPrefix = table.folderPrefix();
+  Rescan(table, reporter);
+  for (Refusal& refusal : refusals) {
+    std::string reason = ReasonNow(folderPrefix, outcome.report, refusal);
+    outcome.refused.push_back(
+        {std::move(refusal.sourcePath), std::move(refusal.shownName), std::move(reason)});
+  }
+  TellStrandedFiles(outcome.report, reporter);
+  return outcome;
+}
+
+}  // namespace velmora
