@@ -201,6 +201,8 @@ std::string_view OutlookWord(Outlook outlook) {
       return "invalid";
     case Outlook::kNoSuchFolder:
       return "no-folder";
+    case Outlook::kNoWriteAccess:
+      return "no-access";
     case Outlook::kSourceMissing:
       return "no-file";
   }

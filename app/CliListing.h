@@ -37,7 +37,7 @@ int WriteListing(int output, const FileTable& table, bool withOutcome);
 int WriteListing(int output, const FileTable& table, const std::vector<RowOutlook>& outlooks);
 
 // A short fixed word for an outlook: renamed, same, moved, taken, earlier-row, too-long,
-// invalid, no-folder, no-file or alone.
+// invalid, no-folder, no-access, no-file or alone.
 std::string_view OutlookWord(Outlook outlook);
 
 }  // namespace velmora

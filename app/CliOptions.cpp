@@ -154,6 +154,7 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
       "  too-long     refused: a name longer than 255 bytes\n"
       "  invalid      refused: a name no file can have\n"
       "  no-folder    refused: the folder of the new name does not exist\n"
+      "  no-access    refused: the folder may not be written\n"
       "  no-file      refused: the file is not in the folder\n"
       "  alone        no new name: the file is left alone\n"
       "The reason of every refused or moved file goes to standard error.\n"

@@ -44,7 +44,10 @@ bool AnyNameTooLong(std::string_view path) {
 class Walk {
  public:
   explicit Walk(const FileTable& table)
-      : table_(table), prefix_(table.folderPrefix()), folder_(platform::FolderAt(prefix_)) {
+      : table_(table),
+        prefix_(table.folderPrefix()),
+        folder_(platform::FolderAt(prefix_)),
+        writable_(platform::FolderMayBeWritten(prefix_)) {
     names_.reserve(static_cast<std::size_t>(table.pathListCount() + 1) +
                    table.otherEntries().size());
     for (const FileTable::FolderEntry& entry : table.otherEntries()) {
@@ -78,6 +81,9 @@ class Walk {
       const std::optional<platform::FileIdentity> folder = platform::FolderAt(prefix_ + folderName);
       if (!folder) return Of(Outlook::kNoSuchFolder, 0, platform::EntryKind::kFolder, folderName);
       intoFolder = folder != folder_;
+      if (intoFolder && !platform::FolderMayBeWritten(prefix_ + folderName)) {
+        return Of(Outlook::kNoWriteAccess, 0, platform::EntryKind::kFolder, folderName);
+      }
       if (intoFolder) {
         key = Own(std::to_string(folder->device) + ":" + std::to_string(folder->node) + "/" +
                   std::string(base));
@@ -92,6 +98,7 @@ class Walk {
       if (target == sourceName) return Of(Outlook::kKeepsItsName);
       key = Key(base);
     }
+    if (!writable_) return Of(Outlook::kNoWriteAccess);
 
     const std::string_view sourceKey = Key(sourceName);
     if (!intoFolder && key == sourceKey) {
@@ -127,6 +134,7 @@ class Walk {
   const FileTable& table_;
   const std::string& prefix_;
   const std::optional<platform::FileIdentity> folder_;
+  const bool writable_;
   std::unordered_map<std::string_view, Holder> names_;
   std::deque<std::string> owned_;
 };
@@ -179,6 +187,9 @@ std::string OutlookReason(const RowOutlook& outlook) {
       return "Такое имя файлу дать нельзя";
     case Outlook::kNoSuchFolder:
       return "Каталога " + Quoted(outlook.name) + " нет";
+    case Outlook::kNoWriteAccess:
+      if (outlook.name.empty()) return "Нет прав на запись в этот каталог";
+      return "Нет прав на запись в каталог " + Quoted(outlook.name);
     case Outlook::kSourceMissing:
       return "В этой строке нет файла";
   }

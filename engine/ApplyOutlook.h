@@ -19,6 +19,7 @@ enum class Outlook {
   kNameTooLong,        // a name of the path is longer than the file system takes
   kInvalidName,        // holds a NUL, or names no file ("", ".", "..", a trailing "/")
   kNoSuchFolder,       // the name leads into a folder that does not exist
+  kNoWriteAccess,      // the folder of the file or of its new name may not be written
   kSourceMissing,      // the row has no file
 };
 
@@ -26,7 +27,8 @@ struct RowOutlook {
   Outlook outlook = Outlook::kLeftAlone;
   int earlierRow = 0;                                        // kTakenByEarlierRow
   platform::EntryKind takenBy = platform::EntryKind::kFile;  // kNameTaken
-  // kNameTaken: what stands there; kNoSuchFolder, kMovedToFolder: the folder;
+  // kNameTaken: what stands there; kNoSuchFolder, kMovedToFolder, kNoWriteAccess: the folder
+  // (empty for the scanned one);
   // kTakenByEarlierRow: the source name of the earlier row, as listed.
   std::string name;
 };

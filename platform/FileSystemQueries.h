@@ -23,6 +23,11 @@ std::optional<EntryKind> EntryKindAt(const std::string& path);
 // The folder `path` leads to; none when it leads to no folder.
 std::optional<FileIdentity> FolderAt(const std::string& path);
 
+// Whether this process may make and remove names in the folder `path`: false when its
+// permissions or a read-only file system forbid it, true when that cannot be told (Windows,
+// where the folder's read-only attribute does not keep names from changing).
+bool FolderMayBeWritten(const std::string& path);
+
 // Whether the current directory's file system takes names that differ only in letter case
 // for the same name.
 bool CurrentFolderIgnoresCase();

@@ -30,6 +30,8 @@ std::optional<FileIdentity> FolderAt(const std::string& path) {
       (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
 }
 
+bool FolderMayBeWritten(const std::string&) { return true; }
+
 // The file systems of Windows compare names without letter case unless a folder is set to
 // tell case apart, which is rare.
 bool CurrentFolderIgnoresCase() { return true; }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora {
@@ -96,6 +98,35 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Имя длиннее 255 байт: файловая система его не примет",
                      "Такое имя файлу дать нельзя", "Такое имя файлу дать нельзя"}}),
     [](const ::testing::TestParamInfo<OutlookCase>& info) { return info.param.label; });
+
+// A folder that may not be written renames nothing; a new name that is the file's own is
+// still no change. The folder's mode counts only for a process without the power to ignore
+// it, so the prediction runs as the user nobody when the tests run as root.
+TEST(ApplyOutlookAccess, AFolderThatMayNotBeWrittenIsTold) {
+  const ScratchFolder folder;
+  FileTable table;
+  table.setFolderPrefix(folder.path() + "/");
+  table.StartFolderEntries(false);
+  for (const char* name : {"a.mp3", "b.mp3"}) {
+    folder.CreateFile(name);
+    table.AddListedFile(folder.pathOf(name), name);
+  }
+  table.setCell(kNewNameColumn, 1, "x.mp3");
+  table.setCell(kNewNameColumn, 2, "b.mp3");
+  namespace fs = std::filesystem;
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+
+  const std::optional<std::string> outcome = RunUnprivileged([&table] {
+    std::string told;
+    for (const RowOutlook& outlook : PredictApply(table)) told += OutlookReason(outlook) + "|";
+    return told;
+  });
+
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  if (!outcome) GTEST_SKIP() << "could not run without privileges";
+  EXPECT_EQ(*outcome, "Нет прав на запись в этот каталог|||");
+}
 
 }  // namespace
 }  // namespace velmora
