@@ -1,9 +1,12 @@
 #include "ui/FileTableModel.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 
 #include "engine/FileTable.h"
@@ -25,6 +28,13 @@ QColor MarkColour(RowMarks::Kind kind) {
   const auto blend = [](int from, int to) { return from + (to - from) / 3; };
   return QColor(blend(base.red(), tint.red()), blend(base.green(), tint.green()),
                 blend(base.blue(), tint.blue()));
+}
+
+// The mark's sign before the new name: it stays when the row is selected and its colour
+// gives way to the selection's, and tells the mark without its colour.
+QIcon MarkSign(RowMarks::Kind kind) {
+  return QApplication::style()->standardIcon(
+      kind == RowMarks::Kind::kWarning ? QStyle::SP_MessageBoxWarning : QStyle::SP_ArrowForward);
 }
 
 }  // namespace
@@ -60,6 +70,9 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       if (mark.kind == RowMarks::Kind::kNone) return {};
       return QBrush(MarkColour(mark.kind));
+    case Qt::DecorationRole:
+      if (mark.kind == RowMarks::Kind::kNone || index.column() != kNewNameColumn) return {};
+      return MarkSign(mark.kind);
     case Qt::ToolTipRole: {
       const QString text = CellText(index.column(), row);
       QStringList lines;
@@ -128,8 +141,9 @@ void FileTableModel::CurrentRowMoved(int) { emit currentRowMoved(); }
 
 void FileTableModel::MarksChanged() {
   if (rowCount() == 0) return;
-  emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1),
-                   {Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+  emit dataChanged(
+      index(0, 0), index(rowCount() - 1, kColumnCount - 1),
+      {Qt::BackgroundRole, Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
 }  // namespace velmora

@@ -12,6 +12,8 @@ struct MainWindowNames {
   static constexpr const char* settingsPage = "TabSheet2";
   static constexpr const char* pathList = "ListBox1";
   static constexpr const char* statusLine = "StatusBar1";
+  // The status line's place for the reason of the current row's mark.
+  static constexpr const char* rowReason = "RowReason";
 };
 
 }  // namespace velmora

@@ -8,6 +8,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -108,6 +110,7 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
   statusLine_->setObjectName(Names::statusLine);
   statusLine_->setMinimumHeight(kStatusLineHeight);
   hints_ = new HintTracker(*this, [this](const QString& hint) { statusLine_->showMessage(hint); });
+  ShowRowReasonOnTheStatusLine();
   player_ = new PlayerController(device, table_, filesPage_->playerPanel(),
                                  filesPage_->playerProgress(), *this, this);
   ConnectCommands();
@@ -117,6 +120,23 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
 }
 
 TForm1::~TForm1() = default;
+
+// The reason of the current row's mark has a place of its own at the right of the status
+// line, so that a keyboard reaches it as the pointer reaches the tool tip; the status texts
+// keep the rest of the line.
+void TForm1::ShowRowReasonOnTheStatusLine() {
+  auto* reason = new QLabel(statusLine_);
+  reason->setObjectName(Names::rowReason);
+  reason->setAccessibleName("Причина отметки строки");
+  reason->setTextFormat(Qt::PlainText);
+  statusLine_->addPermanentWidget(reason);
+  FileGrid& grid = filesPage_->grid();
+  const auto show = [this, reason, &grid] {
+    reason->setText(rowMarks_->mark(grid.currentIndex().row() + 1).reason);
+  };
+  connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, reason, show);
+  connect(rowMarks_, &RowMarks::changed, reason, show);
+}
 
 void TForm1::AttachDialogs(TForm2& about, TForm3& newName) {
   about_ = &about;

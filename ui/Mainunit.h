@@ -110,6 +110,7 @@ class TForm1 : public QMainWindow, public Reporter {
   void UndoRename();
   // Marks the rows that applying would not rename as asked, or would move elsewhere.
   void MarkOutlook();
+  void ShowRowReasonOnTheStatusLine();
   // Undo is there while the record of the last apply holds a file to take back, whatever
   // folder is listed.
   void EnableUndo();

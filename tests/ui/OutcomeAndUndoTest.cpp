@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QBrush>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QPalette>
 #include <QTest>
 #include <algorithm>
@@ -13,6 +16,7 @@
 
 #include "tests/ui/DarkPalette.h"
 #include "tests/ui/MainWindowHarness.h"
+#include "ui/MainWindowNames.h"
 #include "ui/NewNameDialogNames.h"
 #include "ui/RenameSettingsNames.h"
 
@@ -56,6 +60,27 @@ class OutcomeAndUndoTest : public QObject {
     QCOMPARE(Data(cRow, Qt::ToolTipRole).toString(),
              QString("Файл будет перемещён в каталог «sub»"));
     QVERIFY(Data(cRow, Qt::BackgroundRole).value<QBrush>().color() != warning);
+  }
+
+  // The mark has a sign of its own, which the selection's colour does not hide, and the
+  // current row's reason shows on the status line as the keyboard moves through the grid.
+  void theCurrentRowsReasonIsOnTheStatusLineAndItsSignStaysSelected() {
+    Mp3Folder folder({"a.mp3", "b.mp3", "notes.txt"});
+    window_->ChooseFolder(folder.qpath());
+    const int aRow = RowOf("a.mp3");
+    SetNewName(aRow, "notes.txt");
+    auto* reason = window_->form1.findChild<QLabel*>(velmora::MainWindowNames::rowReason);
+    QVERIFY(reason != nullptr);
+    QTableView& grid = window_->grid();
+    grid.setFocus();
+
+    grid.setCurrentIndex(grid.model()->index(aRow - 1, 0));
+    QCOMPARE(reason->text(), QString("Имя занято: файл «notes.txt» уже есть в каталоге"));
+    QVERIFY(grid.selectionModel()->isRowSelected(aRow - 1, {}));
+    QVERIFY(!Data(aRow, Qt::DecorationRole).value<QIcon>().isNull());
+    QTest::keyClick(&grid, aRow == 1 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(reason->text(), QString());
+    QCOMPARE(Data(3 - aRow, Qt::DecorationRole), QVariant());
   }
 
   void marksStayReadableInADarkPalette() {
