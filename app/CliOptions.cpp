@@ -120,7 +120,7 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
       ->disable_flag_override()
       ->excludes(apply);
   CLI::Option* journal = app.add_option("--journal", raw.journal,
-                                        "With --apply, write what was renamed to FILE, for --undo")
+                                        "With --apply, write each rename to the new FILE before it is made, for --undo")
                              ->type_name("FILE")
                              ->check(NotEmpty)
                              ->needs(apply);
@@ -159,10 +159,14 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
       "  alone        no new name: the file is left alone\n"
       "The reason of every refused or moved file goes to standard error.\n"
       "\n"
-      "The journal has one line per rename, in the order they were made: the old name, a tab\n"
-      "and the new name, relative to the folder and escaped as in the listing. --undo renames\n"
-      "those files in FOLDER back, the last first, never replacing a file; a file that cannot\n"
-      "go back keeps its name and is told on standard error.\n"
+      "The journal FILE must not exist: it is made anew, and each rename is written to it\n"
+      "before it is made. It names the folder, then has one line per rename: the old name,\n"
+      "a tab, the new name, relative to the folder and escaped as in the listing, a tab and\n"
+      "the file's identity; a closing line \"end\" tells that it is whole. --undo renames the\n"
+      "files back in the folder the journal names (with FOLDER, in that folder), the last\n"
+      "first, never replacing a file; only the very file renamed goes back, nothing outside\n"
+      "the folder is touched, and a file that cannot go back keeps its name and is told on\n"
+      "standard error. A journal without its closing line is taken back and told as cut.\n"
       "\n"
       "Exit status: 0 success; 1 a rename was refused (with --check: would be), a file could\n"
       "not go back, or an error occurred; 2 bad usage.");
