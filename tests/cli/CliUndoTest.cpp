@@ -2,18 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/cli/CliProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora::test {
@@ -198,6 +203,95 @@ TEST_F(CliJournal, SurvivesAClosedPipeAndUndoesEveryRename) {
   expected.push_back("journal=" + ReadJournal());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Contents(), expected);
+}
+
+// A journal on a file system that fills up: the renames stop at the first line that cannot
+// be written, every rename made has its line, and undo takes them all back. The small file
+// system is a tmpfs mounted in a mount namespace of a child process.
+TEST_F(CliJournal, OnAFullDiskHoldsEveryRenameMadeAndNoMore) {
+  for (int k = 0; k < 300; ++k) CreateSong("song_" + std::to_string(k) + ".mp3", "x");
+  const std::vector<std::string> before = FolderContents(album());
+  const std::string small = scratch_.pathOf("small");
+  std::filesystem::create_directory(small);
+
+  const std::optional<std::string> outcome = RunInChild(
+      [&small] {
+        return unshare(CLONE_NEWNS) == 0 &&
+               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("tmpfs", small.c_str(), "tmpfs", 0, "size=4k") == 0;
+      },
+      [&]() -> std::string {
+        const CliOutcome applied =
+            Run({"--replace", "_", "+", "--apply", "--journal", small + "/journal", album()});
+        const std::string journal = ReadFile(small + "/journal");
+        std::size_t renamedOnDisk = 0;
+        for (const std::string& name : FolderContents(album())) {
+          if (name.find('+') != std::string::npos) ++renamedOnDisk;
+        }
+        std::size_t journalled = 0;
+        for (const std::string& line : Lines(journal)) {
+          if (line.find("\t") != std::string::npos && line.starts_with("song")) ++journalled;
+        }
+        const CliOutcome undone = Run({"--undo", small + "/journal"});
+        return std::to_string(applied.exitStatus) + " " +
+               std::to_string(applied.standardError.find("No space left on device") !=
+                              std::string::npos) +
+               " " +
+               std::to_string(renamedOnDisk > 0 && renamedOnDisk <= journalled &&
+                              journalled < 300) +
+               " " + std::to_string(undone.exitStatus) + " " +
+               std::to_string(undone.standardError.find("has no closing line") !=
+                              std::string::npos) +
+               " " + std::to_string(FolderContents(album()) == before);
+      });
+
+  if (!outcome) GTEST_SKIP() << "no small tmpfs in a mount namespace here";
+  EXPECT_EQ(*outcome, "1 1 1 1 1 1");
+}
+
+// Folders nested under the scratch folder so deep that the album's path is longer than
+// PATH_MAX, as applying handles them. The tool runs from the outer part, which is shorter.
+TEST_F(CliJournal, UndoWorksInAFolderDeeperThanPathMax) {
+  const std::string level(200, 'd');
+  std::string outer = scratch_.path();
+  for (int k = 0; k < 18; ++k) {
+    outer += "/" + level;
+    ASSERT_EQ(mkdir(outer.c_str(), 0755), 0);
+  }
+  // folders[k] holds the folder k levels below the outer one.
+  std::vector<int> folders{open(outer.c_str(), O_RDONLY | O_DIRECTORY)};
+  std::string inner = ".";
+  for (int k = 0; k < 6; ++k) {
+    inner += "/" + level;
+    ASSERT_EQ(mkdirat(folders.back(), level.c_str(), 0755), 0);
+    folders.push_back(openat(folders.back(), level.c_str(), O_RDONLY | O_DIRECTORY));
+    ASSERT_GE(folders.back(), 0);
+  }
+  const int album = folders.back();
+  for (const char* name : {"a_1.mp3", "b_2.mp3"}) {
+    const int file = openat(album, name, O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(file, 0);
+    close(file);
+  }
+
+  const CliOutcome applied = RunCli(
+      {"--replace", "_", "+", "--apply", "--journal", scratch_.pathOf("journal"), inner}, outer);
+  struct stat status {};
+  const bool renamed = fstatat(album, "a+1.mp3", &status, 0) == 0;
+  const CliOutcome undone = RunCli({"--undo", scratch_.pathOf("journal")}, "/");
+
+  EXPECT_EQ(applied.exitStatus, 0) << applied.standardError;
+  EXPECT_TRUE(renamed);
+  EXPECT_EQ(undone.exitStatus, 0) << undone.standardError;
+  EXPECT_EQ(fstatat(album, "a_1.mp3", &status, 0), 0);
+  EXPECT_EQ(fstatat(album, "b_2.mp3", &status, 0), 0);
+  // No call takes the whole path: the tree goes from its innermost folder outwards.
+  for (const char* name : {"a_1.mp3", "b_2.mp3", "a+1.mp3", "b+2.mp3"}) unlinkat(album, name, 0);
+  for (std::size_t k = folders.size() - 1; k > 0; --k) {
+    close(folders[k]);
+    unlinkat(folders[k - 1], level.c_str(), AT_REMOVEDIR);
+  }
+  close(folders.front());
 }
 
 struct RoundTripCase {
