@@ -8,6 +8,7 @@
 #include "engine/RenameTarget.h"
 #include "engine/Text.h"
 #include "platform/ErrorText.h"
+#include "platform/FileSystemQueries.h"
 #include "platform/HeldFolder.h"
 
 namespace velmora {
@@ -44,9 +45,7 @@ class BatchLog {
   BatchLog(RenameLog* log, const std::string& folderPrefix) : log_(log) {
     if (log_ == nullptr) return;
     folder_.emplace(folderPrefix);
-    if (const std::optional<platform::FileIdentity> folder = folder_->IdentityOf(".")) {
-      device_ = folder->device;
-    }
+    folderIdentity_ = folder_->IdentityOf(".");
   }
 
   // Whether the file of slot `slot` can be renamed to `newName`: it is recorded when it
@@ -59,7 +58,7 @@ class BatchLog {
     const std::optional<platform::FileIdentity> file =
         name.empty() ? std::nullopt : IdentityOf(name, table.fileNode(slot));
     if (!file) return false;
-    renames_.push_back({name, target, *file});
+    renames_.push_back({name, WhereInFolder(table.folderPrefix(), target), *file});
     return true;
   }
 
@@ -78,8 +77,8 @@ class BatchLog {
   // the usual file systems, and one file of each batch is looked at to make sure: at the
   // first that differs, every file is looked at from then on.
   std::optional<platform::FileIdentity> IdentityOf(std::string_view name, std::uint64_t node) {
-    if (node == 0 || !device_ || !nodesHold_) return folder_->IdentityOf(name);
-    const platform::FileIdentity listed{*device_, node};
+    if (node == 0 || !folderIdentity_ || !nodesHold_) return folder_->IdentityOf(name);
+    const platform::FileIdentity listed{folderIdentity_->device, node};
     if (checkedThisBatch_) return listed;
     checkedThisBatch_ = true;
     const std::optional<platform::FileIdentity> seen = folder_->IdentityOf(name);
@@ -87,9 +86,19 @@ class BatchLog {
     return seen;
   }
 
+  // A target whose folder part leads back to the folder itself ("./x.mp3", "sub/../x.mp3")
+  // is recorded as the name it gives, so that undo finds the file in the folder.
+  std::string_view WhereInFolder(const std::string& folderPrefix, std::string_view target) const {
+    const std::string_view::size_type separator = target.rfind('/');
+    if (separator == std::string_view::npos || !folderIdentity_) return target;
+    const std::optional<platform::FileIdentity> folder =
+        platform::FolderAt(folderPrefix + std::string(target.substr(0, separator)));
+    return folder == folderIdentity_ ? target.substr(separator + 1) : target;
+  }
+
   RenameLog* const log_;
   std::optional<platform::HeldFolder> folder_;
-  std::optional<std::uint64_t> device_;
+  std::optional<platform::FileIdentity> folderIdentity_;
   bool nodesHold_ = true;
   bool checkedThisBatch_ = false;
   std::vector<RenameAhead> renames_;

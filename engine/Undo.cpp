@@ -38,7 +38,10 @@ std::optional<std::string> TakeBack(platform::HeldFolder& folder, const LoggedRe
     return platform::ErrorText(folder.error(), platform::ErrorSubject::kFolder);
   }
   if (!IsPlainName(rename.oldName)) return "Такое имя файлу дать нельзя";
-  if (!StaysUnderFolder(rename.newName)) return "Новое имя ведёт за пределы каталога";
+  if (!StaysUnderFolder(rename.newName)) {
+    if (folder.IdentityOf(rename.oldName) == rename.file) return std::nullopt;
+    return "Новое имя ведёт за пределы каталога";
+  }
   const std::optional<platform::FileIdentity> underNewName = folder.IdentityOf(rename.newName);
   if (underNewName == rename.file) {
     const platform::RenameResult result = folder.MoveToName(rename.newName, rename.oldName);

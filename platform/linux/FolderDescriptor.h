@@ -15,4 +15,10 @@ int OpenFolder(const std::string& path);
 // O_PATH is enough).
 RenameResult RenameRelative(int folder, const std::string& from, const std::string& to);
 
+// Moves `from` in the open folder `fromFolder` to `to` in the open folder `toFolder`, never
+// replacing a name, also where the file system lacks the no-replace flag. A file left under
+// our own name has that name, relative to `fromFolder`, in the result.
+RenameResult MoveAcrossFolders(int fromFolder, const std::string& from, int toFolder,
+                               const std::string& to);
+
 }  // namespace velmora::platform

@@ -83,19 +83,19 @@ std::optional<FileIdentity> HeldFolder::IdentityOf(std::string_view relativePath
                       static_cast<std::uint64_t>(status.st_ino)};
 }
 
-RenameResult HeldFolder::MoveToName(std::string_view relativePath, std::string_view name) {
+RenameResult HeldFolder::MoveToName(std::string_view relativePath, std::string_view newName) {
   if (folder_ < 0) return {false, error_, {}};
   const ParentFolder parent(folder_, relativePath, name_);
   if (parent.error() != 0) return {false, parent.error(), {}};
-  const std::string target(name);
+  const std::string target(newName);
   if (parent.isHeldFolder()) return RenameRelative(folder_, parent.name(), target);
-  // From another folder the name cannot be the file's own: one rename that never replaces.
-  if (target.find('\0') != std::string::npos) return {false, EINVAL, {}};
-  if (renameat2(parent.descriptor(), parent.name().c_str(), folder_, target.c_str(),
-                RENAME_NOREPLACE) != 0) {
-    return {false, errno, {}};
+  // From another folder the target cannot be the file's own name under another spelling.
+  RenameResult result = MoveAcrossFolders(parent.descriptor(), parent.name(), folder_, target);
+  if (!result.strandedPath.empty()) {
+    const std::string_view way = relativePath.substr(0, relativePath.rfind('/') + 1);
+    result.strandedPath.insert(0, folderPrefix_ + std::string(way));
   }
-  return {true, 0, {}};
+  return result;
 }
 
 }  // namespace velmora::platform

@@ -61,25 +61,27 @@ bool Exists(int folder, const std::string& name) {
 // target is taken, the file gets its old name back the same way; when that name has been
 // taken too, the file stays under ours, which the result names. On a file system without
 // links the old name is given back by a plain rename, once no file stands there.
-Move MoveThroughOwnName(int folder, const std::string& from, const std::string& to) {
-  if (Exists(folder, to)) return {EEXIST, {}};
+// The file's own name lives in the folder `from` is in, and the target may lie in another.
+Move MoveThroughOwnName(int fromFolder, const std::string& from, int toFolder,
+                        const std::string& to) {
+  if (Exists(toFolder, to)) return {EEXIST, {}};
   std::string own;
-  for (int attempt = kTemporaryNameAttempts; own.empty() || Exists(folder, own); ++attempt) {
+  for (int attempt = kTemporaryNameAttempts; own.empty() || Exists(fromFolder, own); ++attempt) {
     if (attempt == 2 * kTemporaryNameAttempts) return {EEXIST, {}};
     own = TemporaryPath(from, attempt);
   }
-  if (renameat(folder, from.c_str(), folder, own.c_str()) != 0) return {errno, {}};
-  if (linkat(folder, own.c_str(), folder, to.c_str(), 0) == 0) {
-    unlinkat(folder, own.c_str(), 0);
+  if (renameat(fromFolder, from.c_str(), fromFolder, own.c_str()) != 0) return {errno, {}};
+  if (linkat(fromFolder, own.c_str(), toFolder, to.c_str(), 0) == 0) {
+    unlinkat(fromFolder, own.c_str(), 0);
     return {};
   }
   const int error = errno;
-  if (linkat(folder, own.c_str(), folder, from.c_str(), 0) == 0) {
-    unlinkat(folder, own.c_str(), 0);
+  if (linkat(fromFolder, own.c_str(), fromFolder, from.c_str(), 0) == 0) {
+    unlinkat(fromFolder, own.c_str(), 0);
     return {error, {}};
   }
-  if (errno != EEXIST && !Exists(folder, from) &&
-      renameat(folder, own.c_str(), folder, from.c_str()) == 0) {
+  if (errno != EEXIST && !Exists(fromFolder, from) &&
+      renameat(fromFolder, own.c_str(), fromFolder, from.c_str()) == 0) {
     return {error, {}};
   }
   return {error, own};
@@ -89,7 +91,7 @@ Move MoveThroughOwnName(int folder, const std::string& from, const std::string& 
 // the flag, the move through our own name.
 Move MoveAfterRefusal(int folder, const std::string& from, const std::string& to, int error) {
   if (error != EINVAL && error != ENOSYS) return {error, {}};
-  return MoveThroughOwnName(folder, from, to);
+  return MoveThroughOwnName(folder, from, folder, to);
 }
 
 // One rename that refuses to replace an existing name.
@@ -172,6 +174,21 @@ int OpenFolder(const std::string& path) {
 
 RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
   return RenameRelative(AT_FDCWD, from, to);
+}
+
+RenameResult MoveAcrossFolders(int fromFolder, const std::string& from, int toFolder,
+                               const std::string& to) {
+  if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) {
+    return Failed(EINVAL);
+  }
+  if (renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return Succeeded();
+  }
+  const int error = errno;
+  if (error != EINVAL && error != ENOSYS) return Failed(error);
+  Move move = MoveThroughOwnName(fromFolder, from, toFolder, to);
+  if (move.error == 0) return Succeeded();
+  return {false, move.error, std::move(move.stranded)};
 }
 
 // Renaming a bare name relative to the folder spares the kernel a walk of the folder's whole

@@ -16,6 +16,7 @@
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
 #include "engine/Text.h"
+#include "engine/Undo.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -45,7 +46,8 @@ inline std::vector<std::string> ContentsUnder(const std::string& folder) {
 // UTF-8 and Windows-1251 names, names near and past 255 bytes, other files and folders, and
 // names that lead into a subfolder, out of the folder or nowhere. After each run the files
 // hold the same contents as before, the file beside the folder is untouched and no
-// temporary name is left, and every row fared as PredictApply said it would. Returns what
+// temporary name is left, every row fared as PredictApply said it would, and undo gives the
+// whole tree back as it was. Returns what
 // happened; `failures` gets a line for every trial that broke a rule.
 inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned seed,
                                         std::vector<std::string>& failures) {
@@ -140,8 +142,10 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
     }
 
     const std::vector<std::string> before = ContentsUnder(scratch.path());
+    const std::vector<std::string> treeBefore = FolderContents(scratch.path());
     const std::vector<RowOutlook> predicted = PredictApply(table);
-    const ApplyReport report = RenameListedRows(table, reporter);
+    UndoRecord record(table.folderPrefix());
+    const ApplyReport report = RenameListedRows(table, reporter, &record);
     std::vector<bool> renamed(predicted.size(), false);
     std::vector<bool> walked(predicted.size(), false);
     for (const RowRename& row : report.rows) {
@@ -159,13 +163,24 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
       }
     }
     Rescan(table, reporter);
-    std::filesystem::current_path(previous);
     const std::vector<std::string> after = ContentsUnder(scratch.path());
+    // Undo gives every name back but those that lead out of the folder, which it leaves to
+    // the user: here they are moved back by hand before the whole tree is compared.
+    std::string undone;
+    for (const UndoFailure& failure : record.TakeBack(reporter)) {
+      if (failure.reason != "Новое имя ведёт за пределы каталога") {
+        undone += " undo: " + failure.rename.newName + ": " + failure.reason + ";";
+        continue;
+      }
+      std::filesystem::rename(album + "/" + failure.rename.newName,
+                              album + "/" + failure.rename.oldName);
+    }
+    std::filesystem::current_path(previous);
+    if (FolderContents(scratch.path()) != treeBefore) undone += " undo left another tree;";
 
     ++totals.trials;
     totals.files += listed;
-    for (const RowRename& row : report.rows)
-      ++(row.renamed ? totals.renamed : totals.refused);
+    for (const RowRename& row : report.rows) ++(row.renamed ? totals.renamed : totals.refused);
     const auto missing = static_cast<int>(before.size()) - static_cast<int>(after.size());
     totals.lost += std::max(missing, 0);
     std::string broken;
@@ -177,7 +192,7 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
       }
     }
     if (report.failure || !reporter.warnings.empty()) broken += " warning box;";
-    broken += mispredictions;
+    broken += mispredictions + undone;
     if (!broken.empty()) failures.push_back("trial " + std::to_string(trial) + ":" + broken);
   }
   return totals;
