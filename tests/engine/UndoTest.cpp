@@ -137,15 +137,23 @@ INSTANTIATE_TEST_SUITE_P(
                                       folder.CreateFile("a+1.mp3", "other");
                                     },
                                     "Под этим именем теперь другой файл, он остаётся",
-                                    {"a+1.mp3=other", "x=A"}},
-                      LeftAloneCase{
-                          "ALinkInItsPlace",
-                          [](const ScratchFolder& folder) {
-                            std::filesystem::rename(folder.pathOf("a+1.mp3"), folder.pathOf("x"));
-                            std::filesystem::create_symlink("x", folder.pathOf("a+1.mp3"));
-                          },
-                          "Под этим именем теперь другой файл, он остаётся",
-                          {"a+1.mp3->x", "x=A"}}));
+                                    {"a+1.mp3=other", "x=A"}}));
+
+// Making a link takes a privilege on Windows.
+#ifndef _WIN32
+TEST_F(UndoTest, ALinkInThePlaceOfTheFileIsLeftAlone) {
+  folder_.CreateFile("a_1.mp3", "A");
+  UndoRecord record = ApplyReplace();
+  std::filesystem::rename(folder_.pathOf("a+1.mp3"), folder_.pathOf("x"));
+  std::filesystem::create_symlink("x", folder_.pathOf("a+1.mp3"));
+
+  const std::vector<UndoFailure> failures = record.TakeBack(reporter_);
+
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].reason, "Под этим именем теперь другой файл, он остаётся");
+  EXPECT_THAT(FolderContents(), ElementsAre("a+1.mp3->x", "x=A"));
+}
+#endif
 
 // Applying records a file by the inode number that the scan read, where the folder tells it:
 // it must be the number a look at the file gives.
