@@ -5,11 +5,9 @@
 #include <span>
 #include <string>
 
-#include "engine/RenameTarget.h"
+#include "engine/BatchLog.h"
 #include "engine/Text.h"
 #include "platform/ErrorText.h"
-#include "platform/FileSystemQueries.h"
-#include "platform/HeldFolder.h"
 
 namespace velmora {
 namespace {
@@ -37,72 +35,6 @@ void Record(FileTable& table, ApplyReport& report, const std::vector<int>& slots
                                std::move(results[k].strandedPath)});
   }
 }
-
-// What the renames of a batch need besides the requests when they are logged: each file's
-// identity, read before it is renamed, and its line in the log.
-class BatchLog {
- public:
-  BatchLog(RenameLog* log, const std::string& folderPrefix) : log_(log) {
-    if (log_ == nullptr) return;
-    folder_.emplace(folderPrefix);
-    folderIdentity_ = folder_->IdentityOf(".");
-  }
-
-  // Whether the file of slot `slot` can be renamed to `newName`: it is recorded when it
-  // changes name. A file that cannot be told by its identity is not renamed.
-  bool Note(const FileTable& table, int slot, std::string_view newName) {
-    if (log_ == nullptr) return true;
-    const std::string_view name = NameInFolder(table.folderPrefix(), table.pathSlot(slot));
-    const std::string_view target = TargetInFolder(newName);
-    if (!name.empty() && name == target) return true;
-    const std::optional<platform::FileIdentity> file =
-        name.empty() ? std::nullopt : IdentityOf(name, table.fileNode(slot));
-    if (!file) return false;
-    renames_.push_back({name, WhereInFolder(table.folderPrefix(), target), *file});
-    return true;
-  }
-
-  // Records the noted renames before they are made: 0 or the system error code.
-  int Record() {
-    checkedThisBatch_ = false;
-    if (log_ == nullptr || renames_.empty()) return 0;
-    const int error = log_->Ahead(renames_);
-    renames_.clear();
-    return error;
-  }
-
- private:
-  // A look at each file made the whole job with --journal 1.21 times the job without it on
-  // 10000 files; the inode number that the scan read costs nothing. It is the file's node on
-  // the usual file systems, and one file of each batch is looked at to make sure: at the
-  // first that differs, every file is looked at from then on.
-  std::optional<platform::FileIdentity> IdentityOf(std::string_view name, std::uint64_t node) {
-    if (node == 0 || !folderIdentity_ || !nodesHold_) return folder_->IdentityOf(name);
-    const platform::FileIdentity listed{folderIdentity_->device, node};
-    if (checkedThisBatch_) return listed;
-    checkedThisBatch_ = true;
-    const std::optional<platform::FileIdentity> seen = folder_->IdentityOf(name);
-    nodesHold_ = seen == listed;
-    return seen;
-  }
-
-  // A target whose folder part leads back to the folder itself ("./x.mp3", "sub/../x.mp3")
-  // is recorded as the name it gives, so that undo finds the file in the folder.
-  std::string_view WhereInFolder(const std::string& folderPrefix, std::string_view target) const {
-    const std::string_view::size_type separator = target.rfind('/');
-    if (separator == std::string_view::npos || !folderIdentity_) return target;
-    const std::optional<platform::FileIdentity> folder =
-        platform::FolderAt(folderPrefix + std::string(target.substr(0, separator)));
-    return folder == folderIdentity_ ? target.substr(separator + 1) : target;
-  }
-
-  RenameLog* const log_;
-  std::optional<platform::HeldFolder> folder_;
-  std::optional<platform::FileIdentity> folderIdentity_;
-  bool nodesHold_ = true;
-  bool checkedThisBatch_ = false;
-  std::vector<RenameAhead> renames_;
-};
 
 // Fills the report's rows; returns the failure that ended the renames early, if any.
 std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, ApplyReport& report,
