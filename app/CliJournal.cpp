@@ -57,10 +57,9 @@ std::optional<platform::FileIdentity> IdentityOf(std::string_view field) {
 // Checks the lines of a journal one at a time, as they are read.
 class LineCheck {
  public:
-  // The problem of the line `number` (from 1), which starts at `start` and whose line feed is
-  // at `end`; none when it is right.
-  std::optional<std::string> Take(std::uint64_t number, std::string_view line, std::uint64_t start,
-                                  std::uint64_t end) {
+  // The problem of the line `number` (from 1), whose line feed is at `end`; none when it is
+  // right.
+  std::optional<std::string> Take(std::uint64_t number, std::string_view line, std::uint64_t end) {
     if (number == 1) {
       if (line != kFormatLine) return "not a journal of velmora-cli";
       return std::nullopt;
@@ -80,7 +79,8 @@ class LineCheck {
     }
     auto rename = ParseJournalLine(line);
     if (auto* problem = std::get_if<std::string>(&rename)) return std::move(*problem);
-    if (summary_.renamesEnd == start) summary_.renamesEnd = end + 1;
+    // Rename lines follow one another from the folder line to the closing line.
+    summary_.renamesEnd = end + 1;
     return std::nullopt;
   }
 
@@ -170,7 +170,6 @@ std::variant<JournalSummary, JournalError> ReadJournal(int descriptor, std::uint
   std::string line;
   std::uint64_t number = 0;
   std::uint64_t offset = 0;
-  std::uint64_t lineStart = 0;
   while (offset < size) {
     std::size_t got = 0;
     if (const int error = platform::ReadAt(descriptor, offset, buffer, got)) {
@@ -188,11 +187,10 @@ std::variant<JournalSummary, JournalError> ReadJournal(int descriptor, std::uint
       line += piece;
       if (feed == std::string_view::npos) break;
       ++number;
-      if (auto problem = check.Take(number, line, lineStart, at + feed)) {
+      if (auto problem = check.Take(number, line, at + feed)) {
         return JournalError{number, std::move(*problem)};
       }
       line.clear();
-      lineStart = at + feed + 1;
       at += feed + 1;
       chunk.remove_prefix(feed + 1);
     }

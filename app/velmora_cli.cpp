@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -51,9 +52,9 @@ int EnterFolderOrTell(const std::string& folder) {
   return kExitSuccess;
 }
 
-// A row's source name and why it is not renamed as asked, as one line.
-std::string RowReason(const FileTable& table, int row, const std::string& reason) {
-  return "«" + EscapedField(table.cell(kSourceColumn, row)) + "»: " + reason;
+// A file's name as listed and why it is not renamed as asked, as one line.
+std::string NamedReason(std::string_view shownName, const std::string& reason) {
+  return "«" + EscapedField(shownName) + "»: " + reason;
 }
 
 // Lists the predicted outcome of every row and tells the reasons; whether any row would be
@@ -64,7 +65,9 @@ bool CheckRows(const FileTable& table, CliReporter& reporter, int output, int& w
   bool refused = false;
   for (std::size_t k = 0; k < outlooks.size(); ++k) {
     const std::string reason = OutlookReason(outlooks[k]);
-    if (!reason.empty()) reporter.note(RowReason(table, static_cast<int>(k) + 1, reason));
+    if (!reason.empty()) {
+      reporter.note(NamedReason(table.cell(kSourceColumn, static_cast<int>(k) + 1), reason));
+    }
     refused = refused || Refused(outlooks[k].outlook);
   }
   return refused;
@@ -105,7 +108,7 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
                                               });
       renameRefused = outcome.report.AnyRenameRefused();
       for (const RefusedFile& file : outcome.refused) {
-        reporter.note("«" + EscapedField(file.shownName) + "»: " + file.reason);
+        reporter.note(NamedReason(file.shownName, file.reason));
       }
     } else if (options.check) {
       renameRefused = CheckRows(table, reporter, output, writeError);
