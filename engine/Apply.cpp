@@ -119,7 +119,7 @@ ApplyReport RenameListedRows(FileTable& table, Reporter& reporter, RenameLog* lo
 
 std::string RefusalReason(const platform::RenameResult& result) {
   if (!result.strandedPath.empty()) {
-    return "Файл остался под именем «" + ToUtf8(DecodePath(result.strandedPath)) + "»";
+    return "Файл остался под именем " + QuotedPath(result.strandedPath);
   }
   return platform::RenameRefusalText(result.errorCode);
 }
@@ -129,9 +129,9 @@ void TellStrandedFiles(const ApplyReport& report, Reporter& reporter) {
   std::string text;
   for (const StrandedFile& file : report.stranded) {
     if (!text.empty()) text += '\n';
-    text += "Файл «" + ToUtf8(DecodePath(file.sourcePath)) +
-            "» не удалось ни переименовать, ни вернуть под прежнее имя. Теперь он называется «" +
-            ToUtf8(DecodePath(file.strandedPath)) + "».";
+    text += "Файл " + QuotedPath(file.sourcePath) +
+            " не удалось ни переименовать, ни вернуть под прежнее имя. Теперь он называется " +
+            QuotedPath(file.strandedPath) + ".";
   }
   reporter.warningBox(text);
 }

@@ -37,8 +37,7 @@ std::string ReasonNow(const std::string& folderPrefix, const ApplyReport& report
   const std::optional<platform::EntryKind> holder =
       platform::EntryKindAt(folderPrefix + refusal.target);
   if (!holder) {
-    return "Имя «" + ToUtf8(DecodeFileName(base)) +
-           "» было занято во время переименования, теперь оно свободно";
+    return "Имя " + QuotedPath(base) + " было занято во время переименования, теперь оно свободно";
   }
   RowOutlook taken;
   taken.outlook = Outlook::kNameTaken;

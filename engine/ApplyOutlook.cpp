@@ -139,8 +139,6 @@ class Walk {
   std::deque<std::string> owned_;
 };
 
-std::string Quoted(std::string_view bytes) { return "«" + ToUtf8(DecodePath(bytes)) + "»"; }
-
 }  // namespace
 
 bool Renames(Outlook outlook) {
@@ -166,30 +164,30 @@ std::string OutlookReason(const RowOutlook& outlook) {
     case Outlook::kKeepsItsName:
       return "";
     case Outlook::kMovedToFolder:
-      return "Файл будет перемещён в каталог " + Quoted(outlook.name);
+      return "Файл будет перемещён в каталог " + QuotedPath(outlook.name);
     case Outlook::kNameTaken:
       switch (outlook.takenBy) {
         case platform::EntryKind::kFile:
-          return "Имя занято: файл " + Quoted(outlook.name) + " уже есть в каталоге";
+          return "Имя занято: файл " + QuotedPath(outlook.name) + " уже есть в каталоге";
         case platform::EntryKind::kFolder:
-          return "Имя занято: папка " + Quoted(outlook.name) + " уже есть в каталоге";
+          return "Имя занято: папка " + QuotedPath(outlook.name) + " уже есть в каталоге";
         case platform::EntryKind::kLink:
-          return "Имя занято: ссылка " + Quoted(outlook.name) + " уже есть в каталоге";
+          return "Имя занято: ссылка " + QuotedPath(outlook.name) + " уже есть в каталоге";
         case platform::EntryKind::kOther:
           break;
       }
-      return "Имя занято: " + Quoted(outlook.name) + " уже есть в каталоге";
+      return "Имя занято: " + QuotedPath(outlook.name) + " уже есть в каталоге";
     case Outlook::kTakenByEarlierRow:
-      return "Это имя уже получит файл «" + outlook.name + "»";
+      return "Это имя уже получит файл " + QuotedPath(outlook.name);
     case Outlook::kNameTooLong:
       return "Имя длиннее 255 байт: файловая система его не примет";
     case Outlook::kInvalidName:
       return "Такое имя файлу дать нельзя";
     case Outlook::kNoSuchFolder:
-      return "Каталога " + Quoted(outlook.name) + " нет";
+      return "Каталога " + QuotedPath(outlook.name) + " нет";
     case Outlook::kNoWriteAccess:
       if (outlook.name.empty()) return "Нет прав на запись в этот каталог";
-      return "Нет прав на запись в каталог " + Quoted(outlook.name);
+      return "Нет прав на запись в каталог " + QuotedPath(outlook.name);
     case Outlook::kSourceMissing:
       return "В этой строке нет файла";
   }

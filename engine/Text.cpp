@@ -231,6 +231,8 @@ Text DecodePath(std::string_view bytes) {
   }
 }
 
+std::string QuotedPath(std::string_view bytes) { return "«" + ToUtf8(DecodePath(bytes)) + "»"; }
+
 Text FromUtf8(std::string_view utf8) {
   Text text;
   FromUtf8(utf8, text);

@@ -28,6 +28,9 @@ std::string FileNameToUtf8(std::string_view bytes);
 // a name, so that a UTF-8 folder holding a Windows-1251 name reads right in both parts.
 Text DecodePath(std::string_view bytes);
 
+// A path's bytes as a message names them: read as DecodePath reads them, in «».
+std::string QuotedPath(std::string_view bytes);
+
 // Reads UTF-8 text; an invalid sequence reads as U+FFFD.
 Text FromUtf8(std::string_view utf8);
 

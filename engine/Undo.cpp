@@ -14,8 +14,6 @@ namespace {
 // What ends a name: the separators, and on Windows the drive's and a stream's colon.
 constexpr std::string_view kNameEnds = platform::kPathSeparator == '/' ? "/" : "\\/:";
 
-std::string Quoted(const std::string& path) { return "«" + ToUtf8(DecodePath(path)) + "»"; }
-
 }  // namespace
 
 bool IsPlainName(std::string_view name) {
@@ -54,8 +52,9 @@ std::optional<std::string> TakeBack(platform::HeldFolder& folder, const LoggedRe
 }
 
 std::string UndoFailureText(const std::string& folderPrefix, const UndoFailure& failure) {
-  return "Файл " + Quoted(folderPrefix + failure.rename.newName) + " не удалось вернуть под имя " +
-         Quoted(folderPrefix + failure.rename.oldName) + ". " + failure.reason + ".";
+  return "Файл " + QuotedPath(folderPrefix + failure.rename.newName) +
+         " не удалось вернуть под имя " + QuotedPath(folderPrefix + failure.rename.oldName) + ". " +
+         failure.reason + ".";
 }
 
 int UndoRecord::Ahead(std::span<const RenameAhead> renames) {
