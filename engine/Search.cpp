@@ -14,16 +14,6 @@ namespace {
 
 const std::string kFailureText = "Произошла ошибка при поиске файлов для обработки";
 
-// The extension is the text after the last "." (the whole name when there is none). It is
-// read from the name's bytes: no other character, in any encoding a name is read in here,
-// has the letters M or P or the digit 3 as its capital.
-bool HasMp3Extension(std::string_view name) {
-  const std::string_view::size_type dot = name.rfind('.');
-  const std::string_view extension = name.substr(dot == std::string_view::npos ? 0 : dot + 1);
-  return extension.size() == 3 && (extension[0] | 0x20) == 'm' && (extension[1] | 0x20) == 'p' &&
-         extension[2] == '3';
-}
-
 void ListCurrentFolder(FileTable& table) {
   const std::optional<std::string> prefix = platform::CurrentFolderPrefix();
   table.setFolderPrefix(prefix.value_or(std::string()));
@@ -48,6 +38,15 @@ void ListCurrentFolder(FileTable& table) {
 }
 
 }  // namespace
+
+// The extension is read from the name's bytes: no other character, in any encoding a name
+// is read in here, has the letters M or P or the digit 3 as its capital.
+bool HasMp3Extension(std::string_view name) {
+  const std::string_view::size_type dot = name.rfind('.');
+  const std::string_view extension = name.substr(dot == std::string_view::npos ? 0 : dot + 1);
+  return extension.size() == 3 && (extension[0] | 0x20) == 'm' && (extension[1] | 0x20) == 'p' &&
+         extension[2] == '3';
+}
 
 void Search(FileTable& table, Reporter& reporter) {
   try {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QItemSelectionModel>
@@ -62,13 +63,11 @@ std::int64_t SteadyMs() {
 
 bool IsFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
-// A regular file, or a link to one, that the scan would list: its extension, the text after
-// the last "." or the whole name, reads "mp3" in any letter case.
+// A regular file, or a link to one, that the scan would list.
 bool IsMp3File(const QString& path) {
   const QFileInfo info(path);
-  if (path.isEmpty() || !info.isFile()) return false;
-  const QString name = info.fileName();
-  return name.mid(name.lastIndexOf(u'.') + 1).compare(u"mp3", Qt::CaseInsensitive) == 0;
+  return !path.isEmpty() && info.isFile() &&
+         HasMp3Extension(QFile::encodeName(info.fileName()).toStdString());
 }
 
 // What a file manager dropped, if the window opens it: one local folder or one MP3 file.
