@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -31,7 +32,6 @@
 #include "platform/CurrentFolder.h"
 #include "platform/ErrorText.h"
 #include "ui/Aboutunit.h"
-#include "ui/AtScopeEnd.h"
 #include "ui/FileGrid.h"
 #include "ui/FileTableModel.h"
 #include "ui/FilesPage.h"
@@ -385,13 +385,13 @@ void TForm1::SelectDir() {
 }
 
 void TForm1::OpenFolder(const QString& folder) {
-  const AtScopeEnd updateUndo([this] { EnableUndo(); });
+  const auto updateUndo = qScopeGuard([this] { EnableUndo(); });
   rowMarks_->Clear();
   chosenFolder_ = folder;
   int notEntered = 0;
   {
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const AtScopeEnd restoreCursor([] { QApplication::restoreOverrideCursor(); });
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     notEntered = platform::EnterFolder(chosenFolder_.toUtf8().toStdString());
     filesPage_->folderEdit().setText(chosenFolder_);
     // A scan now would list the folder that is still current, whose files F9 would then

@@ -1,6 +1,7 @@
 // The main window's rename commands: the preview with its marks, the new name by hand,
 // applying and taking an apply back.
 #include <QDialog>
+#include <QScopeGuard>
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -14,7 +15,6 @@
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
 #include "engine/Undo.h"
-#include "ui/AtScopeEnd.h"
 #include "ui/Mainunit.h"
 #include "ui/Nfilename.h"
 #include "ui/Prompts.h"
@@ -36,7 +36,7 @@ QString SharedReason(std::unordered_map<std::string, QString>& reasons, std::str
 }  // namespace
 
 void TForm1::PreviewRename() {
-  const AtScopeEnd mark([this] { MarkOutlook(); });
+  const auto mark = qScopeGuard([this] { MarkOutlook(); });
   velmora::PreviewRename(table_, settingsPage_->rules(), *this);
 }
 
@@ -56,7 +56,7 @@ void TForm1::MarkOutlook() {
 // After the rescan, the files that kept their names are marked with the reason until the next
 // clear, scan or preview.
 void TForm1::Apply() {
-  const AtScopeEnd updateUndo([this] { EnableUndo(); });
+  const auto updateUndo = qScopeGuard([this] { EnableUndo(); });
   UndoRecord record(table_.folderPrefix());
   rowMarks_->Clear();
   const AppliedOutcome outcome = RunApply(table_, *this, &record);
@@ -85,7 +85,7 @@ void TForm1::Apply() {
 // obstacle is gone.
 void TForm1::UndoRename() {
   if (!undoRecord_) return;
-  const AtScopeEnd updateUndo([this] { EnableUndo(); });
+  const auto updateUndo = qScopeGuard([this] { EnableUndo(); });
   const std::vector<UndoFailure> failures = undoRecord_->TakeBack(*this);
   const std::string folderPrefix = undoRecord_->folderPrefix();
   if (undoRecord_->empty()) undoRecord_.reset();
