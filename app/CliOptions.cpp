@@ -119,11 +119,13 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
   app.add_flag("--check", raw.check, "Tell what --apply would do, renaming nothing")
       ->disable_flag_override()
       ->excludes(apply);
-  CLI::Option* journal = app.add_option("--journal", raw.journal,
-                                        "With --apply, write each rename to the new FILE before it is made, for --undo")
-                             ->type_name("FILE")
-                             ->check(NotEmpty)
-                             ->needs(apply);
+  CLI::Option* journal =
+      app.add_option(
+             "--journal", raw.journal,
+             "With --apply, write each rename to the new FILE before it is made, for --undo")
+          ->type_name("FILE")
+          ->check(NotEmpty)
+          ->needs(apply);
   CLI::Option* undo =
       app.add_option("--undo", raw.undo,
                      "Rename back what the journal FILE lists (takes no other option)")

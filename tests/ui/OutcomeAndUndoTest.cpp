@@ -6,8 +6,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 #include <QPalette>
+#include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
