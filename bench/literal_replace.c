@@ -14,33 +14,33 @@
 
 enum { kPasses = 1001 };
 
-static int is_mp3(const char *name) {
+static int is_mp3(const char* name) {
   size_t length = strlen(name);
   return length > 4 && strcasecmp(name + length - 4, ".mp3") == 0;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc < 3 || argv[1][0] == '\0') {
     fprintf(stderr, "usage: literal_replace WHAT WITH [DIR]\n");
     return 2;
   }
   const char *what = argv[1], *with = argv[2], *dir = argc > 3 ? argv[3] : ".";
   const size_t what_length = strlen(what), with_length = strlen(with);
-  DIR *folder = opendir(dir);
+  DIR* folder = opendir(dir);
   if (folder == NULL) {
     perror(dir);
     return 1;
   }
-  struct dirent *entry;
+  struct dirent* entry;
   while ((entry = readdir(folder)) != NULL) {
     if (entry->d_name[0] == '.' || !is_mp3(entry->d_name)) continue;
     size_t length = strlen(entry->d_name);
-    char *name = strdup(entry->d_name);
+    char* name = strdup(entry->d_name);
     for (int pass = 0; pass < kPasses; ++pass) {
-      const char *found = strstr(name, what);
+      const char* found = strstr(name, what);
       if (found == NULL) break;
       const size_t before = (size_t)(found - name), after = length - before - what_length;
-      char *next = malloc(length - what_length + with_length + 1);
+      char* next = malloc(length - what_length + with_length + 1);
       memcpy(next, name, before);
       memcpy(next + before, with, with_length);
       memcpy(next + before + with_length, found + what_length, after + 1);
