@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <new>
 #include <optional>
 #include <utility>
