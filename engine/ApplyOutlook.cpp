@@ -10,12 +10,10 @@
 #include "engine/RenameTarget.h"
 #include "engine/Text.h"
 #include "platform/CurrentFolder.h"
+#include "platform/NameRules.h"
 
 namespace velmora {
 namespace {
-
-constexpr std::string_view::size_type kLongestName = 255;
-constexpr std::string_view::size_type kLongestPath = 4095;
 
 // Who holds a name while the rows are walked: an entry the scan met (row 0) or the file of
 // an earlier row.
@@ -33,9 +31,9 @@ RowOutlook Of(Outlook outlook, int earlierRow = 0,
 bool AnyNameTooLong(std::string_view path) {
   std::string_view::size_type start = 0;
   while (start <= path.size()) {
-    std::string_view::size_type end = path.find('/', start);
+    std::string_view::size_type end = path.find_first_of(platform::kPathSeparators, start);
     if (end == std::string_view::npos) end = path.size();
-    if (end - start > kLongestName) return true;
+    if (platform::NameTooLong(path.substr(start, end - start))) return true;
     start = end + 1;
   }
   return false;
@@ -67,11 +65,15 @@ class Walk {
     if (sourceName.empty()) return Of(Outlook::kSourceMissing);
     if (newName.find('\0') != std::string_view::npos) return Of(Outlook::kInvalidName);
     const std::string_view target = TargetInFolder(newName);
-    if (AnyNameTooLong(target) || target.size() > kLongestPath) return Of(Outlook::kNameTooLong);
-    const std::string_view::size_type separator = target.rfind('/');
+    if (AnyNameTooLong(target) || platform::PathTooLong(target)) {
+      return Of(Outlook::kNameTooLong);
+    }
+    const std::string_view::size_type separator = target.find_last_of(platform::kPathSeparators);
     const std::string_view base =
         separator == std::string_view::npos ? target : target.substr(separator + 1);
-    if (base.empty() || base == "." || base == "..") return Of(Outlook::kInvalidName);
+    if (base.empty() || base == "." || base == ".." || !platform::NameMayBeGiven(base)) {
+      return Of(Outlook::kInvalidName);
+    }
 
     std::string_view key;
     bool intoFolder = false;

@@ -5,26 +5,21 @@
 
 #include "engine/Apply.h"
 #include "engine/Text.h"
-#include "platform/CurrentFolder.h"
 #include "platform/ErrorText.h"
+#include "platform/NameRules.h"
 
 namespace velmora {
-namespace {
-
-// What ends a name: the separators, and on Windows the drive's and a stream's colon.
-constexpr std::string_view kNameEnds = platform::kPathSeparator == '/' ? "/" : "\\/:";
-
-}  // namespace
+namespace {}  // namespace
 
 bool IsPlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(kNameEnds) == std::string_view::npos &&
-         name.find('\0') == std::string_view::npos;
+         name.find_first_of(platform::kPathSeparators) == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos && platform::NameMayBeGiven(name);
 }
 
 bool StaysUnderFolder(std::string_view path) {
   while (true) {
-    const std::string_view::size_type end = path.find_first_of(kNameEnds);
+    const std::string_view::size_type end = path.find_first_of(platform::kPathSeparators);
     if (!IsPlainName(path.substr(0, end))) return false;
     if (end == std::string_view::npos) return true;
     path.remove_prefix(end + 1);

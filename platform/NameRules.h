@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace velmora::platform {
+
+// What a file system of the platform takes as a name and as a path, as far as the prediction
+// of a rename and the undo must know it. Names and paths are the seam's bytes (UTF-8 on
+// Windows).
+
+// The characters that separate the names of a path: "/" on Linux; "\" and "/" on Windows.
+#ifdef _WIN32
+inline constexpr std::string_view kPathSeparators = "\\/";
+#else
+inline constexpr std::string_view kPathSeparators = "/";
+#endif
+
+// Whether one name is longer than a folder takes: 255 bytes on Linux, 255 UTF-16 units on
+// Windows.
+bool NameTooLong(std::string_view name);
+
+// Whether a path relative to a folder is longer than the system takes in one call.
+bool PathTooLong(std::string_view path);
+
+// Whether a file can be given the name `name` (one name, no separator), other than "", "."
+// and "..", which name no file anywhere. On Linux any name without a NUL can; on Windows no
+// name holding a control character or one of < > : " | ? *, ending in a dot or a space, or
+// naming a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with any extension).
+bool NameMayBeGiven(std::string_view name);
+
+}  // namespace velmora::platform

@@ -1,0 +1,13 @@
+#include "platform/NameRules.h"
+
+#include <climits>
+
+namespace velmora::platform {
+
+bool NameTooLong(std::string_view name) { return name.size() > NAME_MAX; }
+
+bool PathTooLong(std::string_view path) { return path.size() >= PATH_MAX; }
+
+bool NameMayBeGiven(std::string_view name) { return name.find('\0') == std::string_view::npos; }
+
+}  // namespace velmora::platform
