@@ -36,7 +36,10 @@ std::string SinkErrorText(QAudio::Error error) {
 
 AudioSession::AudioSession() {
   feedTimer_.setInterval(kFeedIntervalMs);
-  connect(&feedTimer_, &QTimer::timeout, this, &AudioSession::Feed);
+  connect(&feedTimer_, &QTimer::timeout, this, [this] {
+    Feed();
+    PublishPosition();
+  });
 }
 
 AudioSession::~AudioSession() { Close(); }

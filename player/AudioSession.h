@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,6 +43,12 @@ class AudioSession : public QObject {
   Mode mode() const { return mode_; }
   // 0 when no file is open.
   std::int32_t position();
+  // Stores the position for other threads; done after every operation and every feed.
+  void PublishPosition() { publishedPosition_.store(position(), std::memory_order_relaxed); }
+  // The position as last published: any thread may read it without waiting for this one.
+  std::int32_t publishedPosition() const {
+    return publishedPosition_.load(std::memory_order_relaxed);
+  }
 
  private:
   void StartOutput();
@@ -58,6 +65,7 @@ class AudioSession : public QObject {
   QIODevice* output_ = nullptr;
   QTimer feedTimer_;
   std::vector<char> buffer_;
+  std::atomic<std::int32_t> publishedPosition_{0};
   Mode mode_ = Mode::kStopped;
   // The frame where playback last started, and the decoded frames written since then.
   std::int64_t startFrame_ = 0;

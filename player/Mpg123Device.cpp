@@ -55,11 +55,11 @@ void Mpg123Device::Seek(std::int32_t ms) {
 
 void Mpg123Device::setStartPosition(std::int32_t ms) { startPosition_ = ms; }
 
+// Read without waiting for the audio thread, which publishes the position after every
+// operation and every feed: a slow audio thread never holds up the window's display.
 std::int32_t Mpg123Device::position() {
   if (!open_) return 0;
-  std::int32_t position = 0;
-  Call([&](AudioSession& session) { position = session.position(); });
-  return position;
+  return thread_.session().publishedPosition();
 }
 
 std::int32_t Mpg123Device::length() {
@@ -78,6 +78,7 @@ void Mpg123Device::Call(const std::function<void(AudioSession&)>& operation) {
         } catch (...) {
           failure = std::current_exception();
         }
+        session.PublishPosition();
       },
       Qt::BlockingQueuedConnection);
   if (failure) std::rethrow_exception(failure);
@@ -86,7 +87,11 @@ void Mpg123Device::Call(const std::function<void(AudioSession&)>& operation) {
 void Mpg123Device::Post(std::function<void(AudioSession&)> operation) {
   AudioSession& session = thread_.session();
   QMetaObject::invokeMethod(
-      &session, [&session, operation = std::move(operation)] { operation(session); },
+      &session,
+      [&session, operation = std::move(operation)] {
+        operation(session);
+        session.PublishPosition();
+      },
       Qt::QueuedConnection);
 }
 
