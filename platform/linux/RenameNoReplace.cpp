@@ -1,5 +1,6 @@
 #include "platform/RenameNoReplace.h"
 
+#include "platform/TemporaryName.h"
 #include "platform/linux/FolderDescriptor.h"
 
 #include <fcntl.h>
@@ -23,23 +24,12 @@ constexpr std::string::size_type kLongestName = NAME_MAX;
 RenameResult Succeeded() { return {true, 0, {}}; }
 RenameResult Failed(int error) { return {false, error, {}}; }
 
-// The temporary name of a rename in place or of a move through our own name: visible (no leading
-// ".") and ending in the file's own name, so that a file left under it still shows up, with its
-// extension, in the next listing. A long name loses its front to keep within the longest name a
-// folder takes, never in the middle of a UTF-8 character.
 std::string TemporaryPath(const std::string& from, int attempt) {
   const std::string::size_type separator = from.rfind('/');
-  const std::string::size_type nameStart = separator == std::string::npos ? 0 : separator + 1;
-  const std::string stem =
-      "velmora-rename-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + "-";
-  std::string::size_type kept = from.size() - nameStart;
-  if (stem.size() + kept > kLongestName) {
-    kept = kLongestName - stem.size();
-    while (kept > 0 && (static_cast<unsigned char>(from[from.size() - kept]) & 0xC0) == 0x80) {
-      --kept;
-    }
-  }
-  return from.substr(0, nameStart) + stem + from.substr(from.size() - kept);
+  return platform::TemporaryPath(
+      from, separator == std::string::npos ? 0 : separator + 1,
+      static_cast<unsigned long>(getpid()), attempt, kLongestName,
+      [](char unit) { return (static_cast<unsigned char>(unit) & 0xC0) == 0x80; });
 }
 
 // The outcome of one move: 0 or the errno, and the name the file is left under when it could

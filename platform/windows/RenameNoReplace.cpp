@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/TemporaryName.h"
 #include "platform/windows/WideText.h"
 
 namespace velmora::platform {
@@ -25,21 +26,10 @@ std::wstring::size_type NameStart(const std::wstring& path) {
   return separator == std::wstring::npos ? 0 : separator + 1;
 }
 
-// The temporary name of a rename in place: visible and ending in the file's own name, so that
-// a file left under it still shows up, with its extension, in the next listing. A long name
-// loses its front to keep within the longest name a folder takes, never in the middle of a
-// surrogate pair.
 std::wstring TemporaryPath(const std::wstring& from, int attempt) {
-  const std::wstring::size_type nameStart = NameStart(from);
-  const std::wstring stem = L"velmora-rename-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                            std::to_wstring(attempt) + L"-";
-  std::wstring::size_type kept = from.size() - nameStart;
-  if (stem.size() + kept > kLongestName) {
-    kept = kLongestName - stem.size();
-    const wchar_t first = from[from.size() - kept];
-    if (first >= 0xDC00 && first <= 0xDFFF) --kept;
-  }
-  return from.substr(0, nameStart) + stem + from.substr(from.size() - kept);
+  return platform::TemporaryPath(from, NameStart(from), GetCurrentProcessId(), attempt,
+                                 kLongestName,
+                                 [](wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; });
 }
 
 // One move that refuses to replace an existing name: 0 or the system error code.
