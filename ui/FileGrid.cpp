@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
-#include "engine/EngineError.h"
 #include "engine/FileTable.h"
 #include "ui/ItemViewKeys.h"
 
@@ -45,7 +45,7 @@ FileGrid::FileGrid(FileTable& table, QWidget* parent) : PressOnlyView(parent), t
 }
 
 void FileGrid::SetRow(int row) {
-  if (row < 0 || row >= table_.rowCount()) throw EngineError("Grid index out of range");
+  if (row < 0 || row >= table_.rowCount()) throw std::out_of_range("Grid index out of range");
   if (row == table_.currentRow()) return;
   SetTableRow(row);
   anchorRow_ = row;
