@@ -4,14 +4,14 @@
 
 namespace velmora {
 
-void CliReporter::status(const std::string& text) { WriteLine(text); }
+void CliReporter::Status(const std::string& text) { WriteLine(text); }
 
-void CliReporter::warningBox(const std::string& text) {
+void CliReporter::WarningBox(const std::string& text) {
   warningShown_ = true;
   WriteLine(text);
 }
 
-void CliReporter::errorBox(const std::string& text) {
+void CliReporter::ErrorBox(const std::string& text) {
   errorShown_ = true;
   WriteLine(ErrorBoxText(text));
 }

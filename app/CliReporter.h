@@ -13,9 +13,9 @@ class CliReporter : public Reporter {
  public:
   explicit CliReporter(std::FILE* stream) : stream_(stream) {}
 
-  void status(const std::string& text) override;
-  void warningBox(const std::string& text) override;
-  void errorBox(const std::string& text) override;
+  void Status(const std::string& text) override;
+  void WarningBox(const std::string& text) override;
+  void ErrorBox(const std::string& text) override;
   // A line of the tool's own, such as why a file keeps its name.
   void note(const std::string& text) { WriteLine(text); }
 

@@ -116,9 +116,9 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
       writeError = WriteListing(output, table, false);
     }
   } catch (const std::bad_alloc&) {
-    reporter.errorBox(kOutOfMemoryText);
+    reporter.ErrorBox(kOutOfMemoryText);
   } catch (const std::exception& error) {
-    reporter.errorBox(error.what());
+    reporter.ErrorBox(error.what());
   }
   const int journalError = journal ? journal->Close() : 0;
   if (journalError != 0) TellJournalError(*options.journal, journalError);
@@ -156,7 +156,7 @@ bool TakeJournalBack(int descriptor, const JournalSummary& journal, const std::s
     }
     const LoggedRename& renamed = std::get<LoggedRename>(rename);
     if (std::optional<std::string> reason = TakeBack(folder, renamed)) {
-      reporter.warningBox(UndoFailureText(folderPrefix, {renamed, std::move(*reason)}));
+      reporter.WarningBox(UndoFailureText(folderPrefix, {renamed, std::move(*reason)}));
       allBack = false;
     }
   }
@@ -188,12 +188,12 @@ int UndoJournal(int descriptor, const std::optional<std::uint64_t>& size,
     folderPrefix = platform::CurrentFolderPrefix().value_or("");
   }
   CliReporter reporter(stderr);
-  reporter.status("Отмена переименования... Пожалуйста подождите.");
+  reporter.Status("Отмена переименования... Пожалуйста подождите.");
   bool allBack = false;
   try {
     allBack = TakeJournalBack(descriptor, journal, journalFile, folderPrefix, reporter);
   } catch (const std::bad_alloc&) {
-    reporter.errorBox(kOutOfMemoryText);
+    reporter.ErrorBox(kOutOfMemoryText);
   }
   if (journal.cut) {
     WriteAll(stderr, "velmora-cli: the journal '" + journalFile +

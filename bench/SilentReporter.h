@@ -11,9 +11,9 @@ namespace velmora {
 // error, which no measured run should meet, goes to standard error.
 class SilentReporter : public Reporter {
  public:
-  void status(const std::string&) override {}
-  void warningBox(const std::string&) override {}
-  void errorBox(const std::string& text) override {
+  void Status(const std::string&) override {}
+  void WarningBox(const std::string&) override {}
+  void ErrorBox(const std::string& text) override {
     std::fprintf(stderr, "error: %s\n", text.c_str());
   }
 };

@@ -41,7 +41,7 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
                                        RenameLog* log) {
   int slot = 0;
   try {
-    reporter.status("Переименование... Пожалуйста подождите.");
+    reporter.Status("Переименование... Пожалуйста подождите.");
     report.rows.reserve(static_cast<std::size_t>(table.pathListCount()) + 1);
     const std::string& prefix = table.folderPrefix();
     platform::FolderRenamer renamer(prefix);
@@ -113,7 +113,7 @@ std::string ApplyReport::RefusalReason(const RowRename& row) const {
 ApplyReport RenameListedRows(FileTable& table, Reporter& reporter, RenameLog* log) {
   ApplyReport report;
   report.failure = RenameRows(table, reporter, report, log);
-  if (report.failure) reporter.warningBox(FailureText(table, *report.failure));
+  if (report.failure) reporter.WarningBox(FailureText(table, *report.failure));
   return report;
 }
 
@@ -133,7 +133,7 @@ void TellStrandedFiles(const ApplyReport& report, Reporter& reporter) {
             " не удалось ни переименовать, ни вернуть под прежнее имя. Теперь он называется " +
             QuotedPath(file.strandedPath) + ".";
   }
-  reporter.warningBox(text);
+  reporter.WarningBox(text);
 }
 
 }  // namespace velmora

@@ -3,12 +3,12 @@
 namespace velmora {
 
 void Clear(FileTable& table, Reporter& reporter) {
-  reporter.status("Очистка списка...");
+  reporter.Status("Очистка списка...");
   // One entry beyond the list, so that the path a scan stopped at the limit stored in the
   // last slot is emptied too.
   table.EmptySlotsAndTheirRows(table.pathListCount());
   table.setFileCount(0);
-  reporter.status("Список очищен.");
+  reporter.Status("Список очищен.");
 }
 
 }  // namespace velmora

@@ -86,7 +86,7 @@ bool FileTable::AddListedFile(std::string_view folderPrefix, std::string_view pa
   } else {
     setCell(kSourceColumn, row, name);
   }
-  AppendPathListEntry(store_.Share(stored));
+  AppendSharedPathListEntry(store_.Share(stored));
   return true;
 }
 
@@ -205,11 +205,11 @@ void FileTable::setCurrentRow(int row) {
   Tell([row](FileTableObserver& observer) { observer.CurrentRowMoved(row); });
 }
 
-void FileTable::appendPathListEntry(std::string_view path) {
-  AppendPathListEntry(store_.Keep(path));
+void FileTable::AppendPathListEntry(std::string_view path) {
+  AppendSharedPathListEntry(store_.Keep(path));
 }
 
-void FileTable::AppendPathListEntry(TextStore::Ref path) {
+void FileTable::AppendSharedPathListEntry(TextStore::Ref path) {
   const int entry = pathListCount();
   if (entry >= kMaxListedFiles) {
     store_.Release(path);

@@ -167,7 +167,7 @@ class FileTable {
     return pathList_[static_cast<std::size_t>(k)].view();
   }
   // Throws EngineError once the list holds kMaxListedFiles entries.
-  void appendPathListEntry(std::string_view path);
+  void AppendPathListEntry(std::string_view path);
   // Removes every entry; the selection becomes -1.
   void clearPathList();
   // -1 for none.
@@ -194,7 +194,7 @@ class FileTable {
   // Puts `text` into the cell, which takes its reference over; false for a cell that takes
   // none, and the reference stays the caller's.
   bool PutCell(int column, int row, TextStore::Ref text);
-  void AppendPathListEntry(TextStore::Ref path);
+  void AppendSharedPathListEntry(TextStore::Ref path);
 
   // Declared first, so that it outlives every reference into it.
   TextStore store_;

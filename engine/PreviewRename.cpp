@@ -82,7 +82,7 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
   // Made before any row changes, so that running out of memory for it finds the rows as
   // they were.
   const std::string finished = "Обработка завершена";
-  reporter.status("Предварительный просмотр переименованных файлов. Обработка...");
+  reporter.Status("Предварительный просмотр переименованных файлов. Обработка...");
   const int listedRows = table.pathListCount();
   const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
   NameRoom room;
@@ -116,7 +116,7 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
       throw;
     }
   }
-  reporter.status(finished);
+  reporter.Status(finished);
 }
 
 }  // namespace velmora

@@ -11,11 +11,11 @@ class Reporter {
  public:
   virtual ~Reporter() = default;
   // Replaces the text of the status line.
-  virtual void status(const std::string& text) = 0;
+  virtual void Status(const std::string& text) = 0;
   // The warning box (caption " Ошибка ", exclamation icon, OK); returns once it is closed.
-  virtual void warningBox(const std::string& text) = 0;
+  virtual void WarningBox(const std::string& text) = 0;
   // The standard error box; `text` is the error's own text, before ErrorBoxText.
-  virtual void errorBox(const std::string& text) = 0;
+  virtual void ErrorBox(const std::string& text) = 0;
 };
 
 // The text the standard error box shows: a full stop is added when the text is not

@@ -50,14 +50,14 @@ bool HasMp3Extension(std::string_view name) {
 
 void Search(FileTable& table, Reporter& reporter) {
   try {
-    reporter.status("Читаю директорию... Пожалуйста подождите.");
+    reporter.Status("Читаю директорию... Пожалуйста подождите.");
     const FileTable::Reset reset(table);
     ListCurrentFolder(table);
   } catch (...) {
-    reporter.status(kFailureText);
-    reporter.warningBox(kFailureText);
+    reporter.Status(kFailureText);
+    reporter.WarningBox(kFailureText);
   }
-  reporter.status("Чтение завершено. Найдено файлов:" + std::to_string(table.fileCount()));
+  reporter.Status("Чтение завершено. Найдено файлов:" + std::to_string(table.fileCount()));
 }
 
 }  // namespace velmora

@@ -60,7 +60,7 @@ int UndoRecord::Ahead(std::span<const RenameAhead> renames) {
 }
 
 std::vector<UndoFailure> UndoRecord::TakeBack(Reporter& reporter) {
-  reporter.status("Отмена переименования... Пожалуйста подождите.");
+  reporter.Status("Отмена переименования... Пожалуйста подождите.");
   platform::HeldFolder folder(folderPrefix_);
   std::vector<UndoFailure> failures;
   for (auto rename = renames_.rbegin(); rename != renames_.rend(); ++rename) {

@@ -239,24 +239,24 @@ void TForm1::Run(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::bad_alloc&) {
-    errorBox(kOutOfMemoryText);
+    ErrorBox(kOutOfMemoryText);
   } catch (const std::exception& failure) {
-    errorBox(failure.what());
+    ErrorBox(failure.what());
   } catch (...) {
-    errorBox("");
+    ErrorBox("");
   }
 }
 
-void TForm1::status(const std::string& text) {
+void TForm1::Status(const std::string& text) {
   statusLine_->showMessage(QString::fromStdString(text));
 }
 
-void TForm1::warningBox(const std::string& text) {
+void TForm1::WarningBox(const std::string& text) {
   const HintTracker::Pause quietHints(*hints_);
   prompts_.WarningBox(QString::fromStdString(text));
 }
 
-void TForm1::errorBox(const std::string& text) {
+void TForm1::ErrorBox(const std::string& text) {
   const HintTracker::Pause quietHints(*hints_);
   prompts_.ErrorBox(this, QString::fromStdString(text));
 }
@@ -404,7 +404,7 @@ void TForm1::OpenFolder(const QString& folder) {
     }
   }
   if (notEntered) {
-    warningBox("Не удаётся открыть каталог " + chosenFolder_.toStdString() + " (" +
+    WarningBox("Не удаётся открыть каталог " + chosenFolder_.toStdString() + " (" +
                platform::ErrorText(notEntered, platform::ErrorSubject::kFolder) + ")");
   }
 }

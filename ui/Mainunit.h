@@ -51,9 +51,9 @@ class TForm1 : public QMainWindow, public Reporter {
   // A path that cannot be entered gets the folder choice's warning box.
   void OpenPath(const QString& path);
 
-  void status(const std::string& text) override;
-  void warningBox(const std::string& text) override;
-  void errorBox(const std::string& text) override;
+  void Status(const std::string& text) override;
+  void WarningBox(const std::string& text) override;
+  void ErrorBox(const std::string& text) override;
 
  public slots:
   void SelectDirExecute();

@@ -91,7 +91,7 @@ void TForm1::UndoRename() {
   if (undoRecord_->empty()) undoRecord_.reset();
   rowMarks_->Clear();
   Rescan(table_, *this);
-  if (!failures.empty()) warningBox(UndoFailuresText(folderPrefix, failures));
+  if (!failures.empty()) WarningBox(UndoFailuresText(folderPrefix, failures));
 }
 
 void TForm1::EnableUndo() { actions_.undoRename->setEnabled(undoRecord_.has_value()); }

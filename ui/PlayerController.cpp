@@ -40,9 +40,9 @@ void PlayerController::Play() {
   device_.Close();
   const std::string path(table_.pathSlot(k));
   shownFileName_ = Shown(path);
-  reporter_.status("Открывается " + shownFileName_);
+  reporter_.Status("Открывается " + shownFileName_);
   device_.Open(path);
-  reporter_.status("Проигрываю " + shownFileName_);
+  reporter_.Status("Проигрываю " + shownFileName_);
   device_.Play();
   displayTimer_.start();
 }
@@ -84,11 +84,11 @@ void PlayerController::Timer1Timer() {
     progress_.setMaximum(device_.length());
     progress_.setValue(device_.position());
     panel_.setText(FormatTime(len) + " - " + FormatTime(pos));
-    reporter_.status("->" + shownFileName_);
+    reporter_.Status("->" + shownFileName_);
   } catch (const std::exception& e) {
     // Ticking on would open one error box a second.
     displayTimer_.stop();
-    reporter_.errorBox(e.what());
+    reporter_.ErrorBox(e.what());
   }
 }
 

@@ -94,7 +94,7 @@ TEST_F(FileTableObserverTest, EachChangeIsAnnouncedBeforeAndConfirmedAfter) {
   table_.setRowCount(2);
   table_.setCell(kNewNameColumn, 2, "x.mp3");
   table_.setCell(kNewNameColumn, 20, "");
-  table_.appendPathListEntry("/music/a.mp3");
+  table_.AppendPathListEntry("/music/a.mp3");
   table_.setPathListSelection(0);
   table_.clearPathList();
   table_.clearPathList();

@@ -204,8 +204,8 @@ TEST(FileTableTest, ReadsAsAPlainModelOfStringsOverRandomWrites) {
 
 TEST(FileTableTest, ClearingThePathListResetsItsSelection) {
   FileTable table;
-  table.appendPathListEntry("/music/a.mp3");
-  table.appendPathListEntry("/music/b.mp3");
+  table.AppendPathListEntry("/music/a.mp3");
+  table.AppendPathListEntry("/music/b.mp3");
   table.setPathListSelection(1);
   table.clearPathList();
   EXPECT_EQ(table.pathListCount(), 0);
@@ -214,9 +214,9 @@ TEST(FileTableTest, ClearingThePathListResetsItsSelection) {
 
 TEST(FileTableTest, ThePathListTakesTenThousandEntriesAndRefusesTheNext) {
   FileTable table;
-  for (int k = 0; k < 10000; ++k) table.appendPathListEntry("/music/" + std::to_string(k));
+  for (int k = 0; k < 10000; ++k) table.AppendPathListEntry("/music/" + std::to_string(k));
 
-  EXPECT_THROW(table.appendPathListEntry("/music/one too many.mp3"), EngineError);
+  EXPECT_THROW(table.AppendPathListEntry("/music/one too many.mp3"), EngineError);
 
   EXPECT_EQ(table.pathListCount(), 10000);
   EXPECT_EQ(table.pathListEntry(9999), "/music/9999");

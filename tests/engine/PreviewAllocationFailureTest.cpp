@@ -41,9 +41,9 @@ namespace {
 // Allocates nothing, so that a failure comes from the preview itself.
 class QuietReporter : public Reporter {
  public:
-  void status(const std::string&) override {}
-  void warningBox(const std::string&) override {}
-  void errorBox(const std::string&) override {}
+  void Status(const std::string&) override {}
+  void WarningBox(const std::string&) override {}
+  void ErrorBox(const std::string&) override {}
 };
 
 struct Row {

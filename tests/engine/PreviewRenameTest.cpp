@@ -84,7 +84,7 @@ TEST_F(PreviewRenameTest, WalksOnlyTheRowsOfThePathList) {
 
 // The state Clear leaves: the path list keeps its entries while their rows are empty.
 TEST_F(PreviewRenameTest, WalksPathListEntriesWhoseRowsWereEmptied) {
-  for (int k = 0; k < 3; ++k) table_.appendPathListEntry("/music/gone.mp3");
+  for (int k = 0; k < 3; ++k) table_.AppendPathListEntry("/music/gone.mp3");
   rules_.extensionMode = ExtensionMode::Upper;
   Preview();
   EXPECT_EQ(NewName(1), "MP3");

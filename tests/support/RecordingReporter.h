@@ -29,24 +29,24 @@ class RecordingReporter : public Reporter {
   explicit RecordingReporter(FailAtStatus failAt) : failAt_(failAt.number) {}
   RecordingReporter(FailAtStatus failAt, Reporter& next) : failAt_(failAt.number), next_(&next) {}
 
-  void status(const std::string& text) override {
+  void Status(const std::string& text) override {
     statuses.push_back(text);
     events.push_back("status:" + text);
     if (statuses.size() == failAt_) {
       errno = EIO;
       throw std::runtime_error("status line refused");
     }
-    if (next_) next_->status(text);
+    if (next_) next_->Status(text);
   }
-  void warningBox(const std::string& text) override {
+  void WarningBox(const std::string& text) override {
     warnings.push_back(text);
     events.push_back("warning:" + text);
-    if (next_) next_->warningBox(text);
+    if (next_) next_->WarningBox(text);
   }
-  void errorBox(const std::string& text) override {
+  void ErrorBox(const std::string& text) override {
     errors.push_back(text);
     events.push_back("error:" + text);
-    if (next_) next_->errorBox(text);
+    if (next_) next_->ErrorBox(text);
   }
 
   std::vector<std::string> statuses;

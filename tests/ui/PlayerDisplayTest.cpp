@@ -55,7 +55,7 @@ class PlayerDisplayTest : public QObject {
     player.controller.Play();
     player.controller.Stop();
     device.Seek(4500);
-    player.reporter.status("a command's message");
+    player.reporter.Status("a command's message");
     player.Tick();
     QCOMPARE(player.panel.text(), "0:0:6 - 0:0:4");
     QCOMPARE(player.progress.maximum(), 6000);
