@@ -19,6 +19,7 @@
 #include "engine/ApplyJob.h"
 #include "engine/ApplyOutlook.h"
 #include "engine/EngineError.h"
+#include "engine/EngineTexts.h"
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
@@ -116,7 +117,7 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
       writeError = WriteListing(output, table, false);
     }
   } catch (const std::bad_alloc&) {
-    reporter.ErrorBox(kOutOfMemoryText);
+    reporter.ErrorBox(texts::kOutOfMemory);
   } catch (const std::exception& error) {
     reporter.ErrorBox(error.what());
   }
@@ -193,7 +194,7 @@ int UndoJournal(int descriptor, const std::optional<std::uint64_t>& size,
   try {
     allBack = TakeJournalBack(descriptor, journal, journalFile, folderPrefix, reporter);
   } catch (const std::bad_alloc&) {
-    reporter.ErrorBox(kOutOfMemoryText);
+    reporter.ErrorBox(texts::kOutOfMemory);
   }
   if (journal.cut) {
     WriteAll(stderr, "velmora-cli: the journal '" + journalFile +

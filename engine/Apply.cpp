@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/BatchLog.h"
-#include "engine/Text.h"
+#include "engine/EngineTexts.h"
 #include "platform/ErrorText.h"
 
 namespace velmora {
@@ -41,7 +41,7 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
                                        RenameLog* log) {
   int slot = 0;
   try {
-    reporter.Status("Переименование... Пожалуйста подождите.");
+    reporter.Status(texts::kRenaming);
     report.rows.reserve(static_cast<std::size_t>(table.pathListCount()) + 1);
     const std::string& prefix = table.folderPrefix();
     platform::FolderRenamer renamer(prefix);
@@ -91,9 +91,7 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
 }
 
 std::string FailureText(const FileTable& table, const ApplyFailure& failure) {
-  return "Произошла ошибка при обработке файла  " +
-         ToUtf8(DecodePath(table.pathSlot(failure.slot))) +
-         "\nНомер ошибки:" + std::to_string(failure.errorCode);
+  return texts::ApplyFailed(table.pathSlot(failure.slot), failure.errorCode);
 }
 
 }  // namespace
@@ -119,7 +117,7 @@ ApplyReport RenameListedRows(FileTable& table, Reporter& reporter, RenameLog* lo
 
 std::string RefusalReason(const platform::RenameResult& result) {
   if (!result.strandedPath.empty()) {
-    return "Файл остался под именем " + QuotedPath(result.strandedPath);
+    return texts::LeftUnder(result.strandedPath);
   }
   return platform::RenameRefusalText(result.errorCode);
 }
@@ -129,9 +127,7 @@ void TellStrandedFiles(const ApplyReport& report, Reporter& reporter) {
   std::string text;
   for (const StrandedFile& file : report.stranded) {
     if (!text.empty()) text += '\n';
-    text += "Файл " + QuotedPath(file.sourcePath) +
-            " не удалось ни переименовать, ни вернуть под прежнее имя. Теперь он называется " +
-            QuotedPath(file.strandedPath) + ".";
+    text += texts::Stranded(file.sourcePath, file.strandedPath);
   }
   reporter.WarningBox(text);
 }

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/ApplyOutlook.h"
+#include "engine/EngineTexts.h"
 #include "engine/RenameTarget.h"
 #include "engine/Rescan.h"
-#include "engine/Text.h"
 #include "platform/ErrorText.h"
 #include "platform/FileSystemQueries.h"
 #include "platform/NameRules.h"
@@ -38,7 +38,7 @@ std::string ReasonNow(const std::string& folderPrefix, const ApplyReport& report
   const std::optional<platform::EntryKind> holder =
       platform::EntryKindAt(folderPrefix + refusal.target);
   if (!holder) {
-    return "Имя " + QuotedPath(base) + " было занято во время переименования, теперь оно свободно";
+    return texts::NameFreedSince(base);
   }
   RowOutlook taken;
   taken.outlook = Outlook::kNameTaken;

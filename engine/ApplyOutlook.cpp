@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/CaseMapping.h"
+#include "engine/EngineTexts.h"
 #include "engine/RenameTarget.h"
 #include "engine/Text.h"
 #include "platform/CurrentFolder.h"
@@ -166,32 +167,21 @@ std::string OutlookReason(const RowOutlook& outlook) {
     case Outlook::kKeepsItsName:
       return "";
     case Outlook::kMovedToFolder:
-      return "Файл будет перемещён в каталог " + QuotedPath(outlook.name);
+      return texts::MovesIntoFolder(outlook.name);
     case Outlook::kNameTaken:
-      switch (outlook.takenBy) {
-        case platform::EntryKind::kFile:
-          return "Имя занято: файл " + QuotedPath(outlook.name) + " уже есть в каталоге";
-        case platform::EntryKind::kFolder:
-          return "Имя занято: папка " + QuotedPath(outlook.name) + " уже есть в каталоге";
-        case platform::EntryKind::kLink:
-          return "Имя занято: ссылка " + QuotedPath(outlook.name) + " уже есть в каталоге";
-        case platform::EntryKind::kOther:
-          break;
-      }
-      return "Имя занято: " + QuotedPath(outlook.name) + " уже есть в каталоге";
+      return texts::NameTaken(outlook.takenBy, outlook.name);
     case Outlook::kTakenByEarlierRow:
-      return "Это имя уже получит файл " + QuotedPath(outlook.name);
+      return texts::TakenByEarlierFile(outlook.name);
     case Outlook::kNameTooLong:
-      return "Имя длиннее 255 байт: файловая система его не примет";
+      return texts::kNameTooLong;
     case Outlook::kInvalidName:
-      return "Такое имя файлу дать нельзя";
+      return texts::kInvalidName;
     case Outlook::kNoSuchFolder:
-      return "Каталога " + QuotedPath(outlook.name) + " нет";
+      return texts::NoSuchFolder(outlook.name);
     case Outlook::kNoWriteAccess:
-      if (outlook.name.empty()) return "Нет прав на запись в этот каталог";
-      return "Нет прав на запись в каталог " + QuotedPath(outlook.name);
+      return texts::NoWriteAccess(outlook.name);
     case Outlook::kSourceMissing:
-      return "В этой строке нет файла";
+      return texts::kNoFile;
   }
   return "";
 }

@@ -4,9 +4,6 @@
 
 namespace velmora {
 
-// What the user is told when memory ran out during a command.
-inline constexpr const char* kOutOfMemoryText = "Недостаточно памяти для обработки";
-
 // A failure raised by an operation; what() is the UTF-8 text the user is shown.
 class EngineError : public std::runtime_error {
  public:

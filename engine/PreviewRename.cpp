@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/EngineError.h"
+#include "engine/EngineTexts.h"
 #include "engine/NewNamePipeline.h"
 
 namespace velmora {
@@ -81,8 +82,8 @@ void WriteNewName(FileTable& table, int row, const RenamingRules& rules,
 void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& reporter) {
   // Made before any row changes, so that running out of memory for it finds the rows as
   // they were.
-  const std::string finished = "Обработка завершена";
-  reporter.Status("Предварительный просмотр переименованных файлов. Обработка...");
+  const std::string finished = texts::kPreviewDone;
+  reporter.Status(texts::kPreviewing);
   const int listedRows = table.pathListCount();
   const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
   NameRoom room;

@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineTexts.h"
 #include "engine/Text.h"
 #include "platform/CurrentFolder.h"
 #include "platform/FolderReader.h"
 
 namespace velmora {
 namespace {
-
-const std::string kFailureText = "Произошла ошибка при поиске файлов для обработки";
 
 void ListCurrentFolder(FileTable& table) {
   const std::optional<std::string> prefix = platform::CurrentFolderPrefix();
@@ -50,14 +49,14 @@ bool HasMp3Extension(std::string_view name) {
 
 void Search(FileTable& table, Reporter& reporter) {
   try {
-    reporter.Status("Читаю директорию... Пожалуйста подождите.");
+    reporter.Status(texts::kReading);
     const FileTable::Reset reset(table);
     ListCurrentFolder(table);
   } catch (...) {
-    reporter.Status(kFailureText);
-    reporter.WarningBox(kFailureText);
+    reporter.Status(texts::kReadingFailed);
+    reporter.WarningBox(texts::kReadingFailed);
   }
-  reporter.Status("Чтение завершено. Найдено файлов:" + std::to_string(table.fileCount()));
+  reporter.Status(texts::ReadingDone(table.fileCount()));
 }
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Apply.h"
-#include "engine/Text.h"
+#include "engine/EngineTexts.h"
 #include "platform/ErrorText.h"
 #include "platform/NameRules.h"
 
@@ -30,10 +30,10 @@ std::optional<std::string> TakeBack(platform::HeldFolder& folder, const LoggedRe
   if (folder.error() != 0) {
     return platform::ErrorText(folder.error(), platform::ErrorSubject::kFolder);
   }
-  if (!IsPlainName(rename.oldName)) return "Такое имя файлу дать нельзя";
+  if (!IsPlainName(rename.oldName)) return texts::kInvalidName;
   if (!StaysUnderFolder(rename.newName)) {
     if (folder.IdentityOf(rename.oldName) == rename.file) return std::nullopt;
-    return "Новое имя ведёт за пределы каталога";
+    return texts::kLeadsOutOfFolder;
   }
   const std::optional<platform::FileIdentity> underNewName = folder.IdentityOf(rename.newName);
   if (underNewName == rename.file) {
@@ -42,14 +42,13 @@ std::optional<std::string> TakeBack(platform::HeldFolder& folder, const LoggedRe
     return RefusalReason(result);
   }
   if (folder.IdentityOf(rename.oldName) == rename.file) return std::nullopt;
-  if (underNewName) return "Под этим именем теперь другой файл, он остаётся";
-  return "Файла под этим именем больше нет";
+  if (underNewName) return texts::kAnotherFileThere;
+  return texts::kFileGone;
 }
 
 std::string UndoFailureText(const std::string& folderPrefix, const UndoFailure& failure) {
-  return "Файл " + QuotedPath(folderPrefix + failure.rename.newName) +
-         " не удалось вернуть под имя " + QuotedPath(folderPrefix + failure.rename.oldName) + ". " +
-         failure.reason + ".";
+  return texts::CouldNotGoBack(folderPrefix + failure.rename.newName,
+                               folderPrefix + failure.rename.oldName, failure.reason);
 }
 
 int UndoRecord::Ahead(std::span<const RenameAhead> renames) {
@@ -60,7 +59,7 @@ int UndoRecord::Ahead(std::span<const RenameAhead> renames) {
 }
 
 std::vector<UndoFailure> UndoRecord::TakeBack(Reporter& reporter) {
-  reporter.Status("Отмена переименования... Пожалуйста подождите.");
+  reporter.Status(texts::kUndoing);
   platform::HeldFolder folder(folderPrefix_);
   std::vector<UndoFailure> failures;
   for (auto rename = renames_.rbegin(); rename != renames_.rend(); ++rename) {

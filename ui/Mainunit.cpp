@@ -27,6 +27,7 @@
 
 #include "engine/Clear.h"
 #include "engine/EngineError.h"
+#include "engine/EngineTexts.h"
 #include "engine/FileTable.h"
 #include "engine/Rescan.h"
 #include "engine/Search.h"
@@ -239,7 +240,7 @@ void TForm1::Run(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::bad_alloc&) {
-    ErrorBox(kOutOfMemoryText);
+    ErrorBox(texts::kOutOfMemory);
   } catch (const std::exception& failure) {
     ErrorBox(failure.what());
   } catch (...) {
