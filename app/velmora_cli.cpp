@@ -1,7 +1,6 @@
 // velmora-cli: runs the rename engine on one folder without a window. The listing goes to
 // standard output, every status and box text to standard error.
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <new>
@@ -252,8 +251,6 @@ int main(int argc, char** argv) {
   }
 
   CliReporter reporter(stderr);
-  // exit() below runs no destructor of main's locals: the table's memory is left to the end
-  // of the process rather than given back just before it.
   FileTable table;
-  std::exit(RunRenameJob(table, options, reporter, platform::kStandardOutput, journalPath));
+  return RunRenameJob(table, options, reporter, platform::kStandardOutput, journalPath);
 }

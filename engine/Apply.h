@@ -54,7 +54,7 @@ ApplyReport RenameListedRows(FileTable& table, Reporter& reporter, RenameLog* lo
 std::string RefusalReason(const platform::RenameResult& result);
 
 // Names each stranded file and where it now is in the warning box; shows nothing when the
-// report has none. Front ends call it once the folder has been read again.
+// report has none. RunApply calls it once the folder has been read again.
 void TellStrandedFiles(const ApplyReport& report, Reporter& reporter);
 
 }  // namespace velmora
