@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/ByteSteps.h"
 #include "engine/Text.h"
 #include "platform/Output.h"
 
@@ -17,18 +16,6 @@ constexpr std::size_t kOutputChunk = 64 * 1024;
 // byte 0xC2 of a C1 control. No early exit, so that the loop runs over whole vectors: names
 // are long after some rules.
 bool MayNeedEscape(std::string_view bytes) {
-#ifdef VELMORA_BYTE_STEPS
-  if (bytes.size() >= 16) {
-    return AnyByteMarked(bytes, [](__m128i chunk) {
-      const __m128i controlLimit = _mm_set1_epi8(0x1F);
-      const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, controlLimit), controlLimit);
-      const __m128i backslash = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'));
-      const __m128i deleteOrC1 = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7F)),
-                                              _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\xC2')));
-      return _mm_or_si128(_mm_or_si128(control, backslash), deleteOrC1);
-    });
-  }
-#endif
   unsigned char seen = 0;
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/ByteSteps.h"
 #include "platform/Utf8Codec.h"
 
 namespace velmora {
@@ -138,37 +137,10 @@ std::uint8_t Unexpected(std::uint8_t byte) {
 
 std::uint8_t Trails(std::uint8_t byte) { return static_cast<std::uint8_t>((byte & 0xC0) == 0x80); }
 
-#ifdef VELMORA_BYTE_STEPS
-// The check below sixteen bytes a step, for at least seventeen: the steps judge bytes 1 to
-// size - 1, each step against the sixteen bytes before, loaded one byte earlier. A byte after
-// 0xC0 or 0xC1 counts as led: the lead itself is wrong.
-bool IsUtf8OfTwoBytesAtMostInSteps(const std::uint8_t* data, std::size_t size) {
-  const auto masked = [](__m128i chunk, int mask, int value) {
-    return _mm_cmpeq_epi8(_mm_and_si128(chunk, _mm_set1_epi8(static_cast<char>(mask))),
-                          _mm_set1_epi8(static_cast<char>(value)));
-  };
-  const auto wrong = [&masked](const char* at) {
-    const __m128i bytes = SixteenBytesAt(at);
-    // Bytes from 0xE0 on, compared as signed bytes once their top bit is flipped.
-    const __m128i high = _mm_cmpgt_epi8(
-        _mm_xor_si128(bytes, _mm_set1_epi8(static_cast<char>(0x80))), _mm_set1_epi8(0x5F));
-    const __m128i unexpected = _mm_or_si128(high, masked(bytes, 0xFE, 0xC0));
-    return _mm_or_si128(unexpected, _mm_xor_si128(masked(bytes, 0xC0, 0x80),
-                                                  masked(SixteenBytesAt(at - 1), 0xE0, 0xC0)));
-  };
-  const std::string_view afterFirst(reinterpret_cast<const char*>(data) + 1, size - 1);
-  return !AnyStepMarks(afterFirst, wrong) &&
-         (Unexpected(data[0]) | Trails(data[0]) | LeadsTwoBytes(data[size - 1])) == 0;
-}
-#endif
-
 // Whether the bytes are well-formed UTF-8 of one- and two-byte characters only, as all of
 // Cyrillic is. Each byte is judged with the one before it, without branches.
 bool IsUtf8OfTwoBytesAtMost(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return true;
-#ifdef VELMORA_BYTE_STEPS
-  if (size > 16) return IsUtf8OfTwoBytesAtMostInSteps(data, size);
-#endif
   std::uint8_t wrong = static_cast<std::uint8_t>(Unexpected(data[0]) | Trails(data[0]) |
                                                  LeadsTwoBytes(data[size - 1]));
   for (std::size_t i = 1; i < size; ++i) {
@@ -181,12 +153,7 @@ bool IsUtf8OfTwoBytesAtMost(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 // A scan checks every name, and a preview every name it builds.
-bool IsAscii(std::string_view bytes) {
-#ifdef VELMORA_BYTE_STEPS
-  if (bytes.size() >= 16) return !AnyByteMarked(bytes, [](__m128i chunk) { return chunk; });
-#endif
-  return AllAscii(bytes);
-}
+bool IsAscii(std::string_view bytes) { return AllAscii(bytes); }
 
 bool IsAscii(std::u32string_view text) { return AllAscii(text); }
 

@@ -295,8 +295,8 @@ TEST(Utf8, WritesAnInvalidCodePointAsTheReplacementCharacter) {
             "b");
 }
 
-// Long texts are checked sixteen bytes a step, the last step reading the last sixteen: one
-// byte above 0x7F anywhere, in a whole step or only in the last, makes a text not ASCII.
+// One byte above 0x7F anywhere, at any length a vectorised loop may split differently, makes
+// a text not ASCII.
 TEST(Ascii, OneByteAbove0x7FAnywhereMakesATextNotAscii) {
   for (const std::size_t length : {1u, 15u, 16u, 17u, 31u, 32u, 33u, 47u, 48u, 80u}) {
     const std::string ascii(length, '\x7F');
@@ -328,8 +328,8 @@ TEST(Utf8, TellsValidFromIllFormedBytes) {
   for (const auto& [bytes, valid] : cases) EXPECT_EQ(IsUtf8(bytes), valid) << bytes;
 }
 
-// Long names take sixteen bytes a step: a sequence placed at every position of names of many
-// lengths is judged as a walk over the code points judges it.
+// A sequence placed at every position of names of many lengths is judged as a walk over the
+// code points judges it.
 TEST(Utf8, AgreesWithAWalkOverTheCodePointsWhereverASequenceStands) {
   const std::vector<std::string> sequences = {
       "\x80",         "\xBF",         "\xC0\x80",         "\xC1\xBF",        "\xC2",
