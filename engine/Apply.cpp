@@ -12,9 +12,9 @@
 namespace velmora {
 namespace {
 
-// The files are handed to the platform in batches of this many: few enough that a batch's
-// texts, read while the platform checks them, are still in the caches when the kernel reads
-// them for the renames. The whole job on 10000 files took 1 to 2 % longer with 256.
+// The files are renamed in batches of this many, each recorded in the log with one write
+// before its renames: one file at a time made the whole job with --journal 1.33 times as
+// long on 10000 files (without a log it made no difference).
 constexpr std::size_t kRenameBatch = 32;
 
 // Marks the rows of the first `done` slots and tells the report what renaming did to them.

@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace velmora::platform {
 
@@ -34,27 +33,23 @@ class FolderRenamer {
   // `sourcePath` is a full path; `newName` a name or a relative path under the folder.
   RenameResult Rename(std::string_view sourcePath, std::string_view newName);
 
-  // One file of a batch, as Rename takes it. Each text must be followed by a NUL, as the
-  // texts of the file table are: the renames then need no copy of them.
+  // One file of a batch, as Rename takes it.
   struct Request {
     std::string_view sourcePath;
     std::string_view newName;
   };
-  // Renames the files one after the other, as Rename would, and gives each its result in
+  // Renames the files one after the other with Rename and gives each its result in
   // `results`, which is as long as `requests`. `done` counts the files whose results stand:
   // when an exception ends the batch, no file after the next one was touched.
   void RenameEach(std::span<const Request> requests, std::span<RenameResult> results,
-                  std::size_t& done);
+                  std::size_t& done) {
+    for (done = 0; done < requests.size(); ++done) {
+      results[done] = Rename(requests[done].sourcePath, requests[done].newName);
+    }
+  }
 
  private:
   bool IsBareNameInFolder(std::string_view path) const;
-  // A file of a batch that takes the plain path: its name and its target in the folder, or
-  // null for one that goes through Rename.
-  struct PlainRename {
-    const char* name = nullptr;
-    const char* target = nullptr;
-  };
-  PlainRename PlainRenameOf(const Request& request) const;
 
   const std::string folderPrefix_;
   // The folder, opened once for the whole pass where the system allows it, or -1.
@@ -62,7 +57,6 @@ class FolderRenamer {
   // Kept from file to file, so that their storage is reused.
   std::string sourceName_;
   std::string target_;
-  std::vector<PlainRename> plainRenames_;
 };
 
 }  // namespace velmora::platform

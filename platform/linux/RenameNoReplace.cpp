@@ -210,53 +210,6 @@ RenameResult FolderRenamer::Rename(std::string_view sourcePath, std::string_view
   return RenameNoReplace(sourceName_, target_);
 }
 
-// The checks and the look-ups of a batch come first and its renames after, one straight
-// after the other: the kernel's work for each rename leaves the caches cold for whatever
-// runs between two of them, and the whole job on 10000 files took 2 % longer with them
-// interleaved. A rename that fails plainly takes its further steps there and then, so that
-// each file is renamed in its turn.
-void FolderRenamer::RenameEach(std::span<const Request> requests, std::span<RenameResult> results,
-                               std::size_t& done) {
-  done = 0;
-  plainRenames_.clear();
-  for (const Request& request : requests) plainRenames_.push_back(PlainRenameOf(request));
-  for (; done < requests.size(); ++done) {
-    const PlainRename& plain = plainRenames_[done];
-    RenameResult& result = results[done];
-    if (plain.name == nullptr) {
-      result = Rename(requests[done].sourcePath, requests[done].newName);
-      continue;
-    }
-    if (renameat2(folder_, plain.name, folder_, plain.target, RENAME_NOREPLACE) == 0) {
-      result.renamed = true;
-      result.errorCode = 0;
-      result.strandedPath.clear();
-      continue;
-    }
-    const int error = errno;
-    sourceName_.assign(plain.name);
-    target_.assign(plain.target);
-    result = ResultOf(folder_, sourceName_, target_,
-                      MoveAfterRefusal(folder_, sourceName_, target_, error));
-    if (!result.strandedPath.empty()) result.strandedPath.insert(0, folderPrefix_);
-  }
-}
-
-// A file takes the plain path when Rename would rename its bare name in the open folder with
-// one call: a name and a target without a NUL, and different.
-FolderRenamer::PlainRename FolderRenamer::PlainRenameOf(const Request& request) const {
-  if (folder_ < 0 || !IsBareNameInFolder(request.sourcePath)) return {};
-  const std::string_view name = request.sourcePath.substr(folderPrefix_.size());
-  const std::string_view::size_type relative = request.newName.find_first_not_of('/');
-  if (relative == std::string_view::npos) return {};
-  const std::string_view target = request.newName.substr(relative);
-  if (name.find('\0') != std::string_view::npos || target.find('\0') != std::string_view::npos ||
-      name == target) {
-    return {};
-  }
-  return {name.data(), target.data()};
-}
-
 bool FolderRenamer::IsBareNameInFolder(std::string_view path) const {
   return path.size() > folderPrefix_.size() && path.starts_with(folderPrefix_) &&
          path.find('/', folderPrefix_.size()) == std::string_view::npos;

@@ -129,11 +129,4 @@ RenameResult FolderRenamer::Rename(std::string_view sourcePath, std::string_view
   return RenameNoReplace(sourceName_, target_);
 }
 
-void FolderRenamer::RenameEach(std::span<const Request> requests, std::span<RenameResult> results,
-                               std::size_t& done) {
-  for (done = 0; done < requests.size(); ++done) {
-    results[done] = Rename(requests[done].sourcePath, requests[done].newName);
-  }
-}
-
 }  // namespace velmora::platform
