@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -8,6 +7,10 @@
 #include <string_view>
 
 #include "platform/FileSystemQueries.h"
+
+#ifndef _WIN32
+#include <dirent.h>
+#endif
 
 namespace velmora::platform {
 
@@ -60,14 +63,10 @@ class FolderReader {
   std::string pathName_;
   std::string name_;
 #else
-  // Read straight into a buffer on the stack: a folder stream (opendir) takes its buffer
-  // from the heap, and so large a request makes the allocator first merge every small block
-  // freed since, as when the path list was emptied just before a scan, only to split them
-  // up again for the names the scan stores.
+  DIR* const stream_;
+  // The stream's folder, for a look at an entry the stream does not tell enough of; -1 when
+  // the folder could not be opened.
   const int folder_;
-  alignas(8) std::array<char, 32768> buffer_;
-  std::size_t next_ = 0;
-  std::size_t end_ = 0;
   unsigned char type_ = 0;
   std::uint64_t node_ = 0;
   std::string_view name_;

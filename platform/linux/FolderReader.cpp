@@ -3,35 +3,23 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstring>
 
 namespace velmora::platform {
 
-static_assert(alignof(dirent64) <= 8);
-
-FolderReader::FolderReader() : folder_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+FolderReader::FolderReader()
+    : stream_(opendir(".")), folder_(stream_ == nullptr ? -1 : dirfd(stream_)) {}
 
 FolderReader::~FolderReader() {
-  if (folder_ >= 0) close(folder_);
+  if (stream_ != nullptr) closedir(stream_);
 }
 
 bool FolderReader::Next() {
-  if (next_ >= end_) {
-    if (folder_ < 0) return false;
-    const ssize_t got = getdents64(folder_, buffer_.data(), buffer_.size());
-    if (got <= 0) return false;
-    next_ = 0;
-    end_ = static_cast<std::size_t>(got);
-  }
-  const char* record = buffer_.data() + next_;
-  unsigned short length = 0;
-  std::memcpy(&length, record + offsetof(dirent64, d_reclen), sizeof length);
-  std::memcpy(&type_, record + offsetof(dirent64, d_type), sizeof type_);
-  std::memcpy(&node_, record + offsetof(dirent64, d_ino), sizeof node_);
-  name_ = record + offsetof(dirent64, d_name);
-  next_ += length;
+  if (stream_ == nullptr) return false;
+  const dirent* entry = readdir(stream_);
+  if (entry == nullptr) return false;
+  type_ = entry->d_type;
+  node_ = entry->d_ino;
+  name_ = entry->d_name;
   return true;
 }
 
