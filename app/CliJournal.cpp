@@ -221,9 +221,13 @@ bool BackwardLines::Previous(std::string& line, int& error) {
         pendingStart_ - std::min<std::uint64_t>(pendingStart_ - start_, kReadChunk);
     std::string chunk(static_cast<std::size_t>(pendingStart_ - from), '\0');
     std::size_t got = 0;
-    if ((error = platform::ReadAt(descriptor_, from, {chunk.data(), chunk.size()}, got)) != 0)
+    if ((error = platform::ReadAt(descriptor_, from, {chunk.data(), chunk.size()}, got)) != 0) {
       return false;
-    chunk.resize(got);
+    }
+    if (got < chunk.size()) {
+      error = kShortened;
+      return false;
+    }
     pending_.insert(0, chunk);
     pendingStart_ = from;
   }

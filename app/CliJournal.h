@@ -29,6 +29,8 @@ class JournalFile : public RenameLog {
   int error() const { return error_; }
 
   int Ahead(std::span<const RenameAhead> renames) override;
+  // velmora-cli applies straight after its scan.
+  bool ScannedJustBefore() const override { return true; }
 
   // Writes the closing line and closes the file. Returns error().
   int Close();
@@ -71,6 +73,9 @@ class BackwardLines {
  public:
   BackwardLines(int descriptor, std::uint64_t start, std::uint64_t end)
       : descriptor_(descriptor), start_(start), end_(end) {}
+  // `error` when the file grew shorter than the region while it was read.
+  static constexpr int kShortened = -1;
+
   // The line before the last one given; false once the region's start is reached. Returns
   // false and sets `error` when the file cannot be read.
   bool Previous(std::string& line, int& error);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/ControlEscapes.h"
 #include "engine/Text.h"
 #include "platform/Output.h"
 
@@ -11,58 +12,6 @@ namespace {
 
 // The listing goes out in pieces of about this size, through one buffer.
 constexpr std::size_t kOutputChunk = 64 * 1024;
-
-// Whether a text may hold a byte to escape: a backslash, a control character or the lead
-// byte 0xC2 of a C1 control. No early exit, so that the loop runs over whole vectors: names
-// are long after some rules.
-bool MayNeedEscape(std::string_view bytes) {
-  unsigned char seen = 0;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    seen |= static_cast<unsigned char>((byte < 0x20) | (byte == '\\') | (byte == 0x7F) |
-                                       (byte == 0xC2));
-  }
-  return seen != 0;
-}
-
-void AppendHexEscape(std::string& out, unsigned char byte) {
-  constexpr char kDigits[] = "0123456789abcdef";
-  out += "\\x";
-  out += kDigits[byte >> 4];
-  out += kDigits[byte & 0xF];
-}
-
-// Appends `bytes` with every control character (C0, DEL, and C1 as UTF-8) escaped, so that
-// no name can move the cursor, recolour or retitle a terminal: tab, line feed and carriage
-// return as "\t", "\n" and "\r", the others byte by byte as "\xHH". With `asField` a
-// backslash is doubled, so that the field reads back byte for byte, and the line feed is
-// escaped; else it stays, for texts of several lines.
-void AppendEscaped(std::string& out, std::string_view bytes, bool asField) {
-  if (!MayNeedEscape(bytes)) {
-    out += bytes;
-    return;
-  }
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte == '\\' && asField) {
-      out += "\\\\";
-    } else if (byte == '\t') {
-      out += "\\t";
-    } else if (byte == '\n') {
-      out += asField ? "\\n" : "\n";
-    } else if (byte == '\r') {
-      out += "\\r";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      AppendHexEscape(out, byte);
-    } else if (byte == 0xC2 && i + 1 < bytes.size() &&
-               (static_cast<unsigned char>(bytes[i + 1]) & 0xE0) == 0x80) {
-      AppendHexEscape(out, byte);
-      AppendHexEscape(out, static_cast<unsigned char>(bytes[++i]));
-    } else {
-      out += static_cast<char>(byte);
-    }
-  }
-}
 
 std::optional<int> HexDigit(char digit) {
   if (digit >= '0' && digit <= '9') return digit - '0';
@@ -96,7 +45,7 @@ int WriteRows(int output, const FileTable& table, const ThirdField* thirdField) 
 }  // namespace
 
 void AppendEscapedField(std::string& out, std::string_view bytes) {
-  AppendEscaped(out, bytes, true);
+  AppendEscaped(out, bytes, ControlEscapes::kField);
 }
 
 std::string EscapedField(std::string_view bytes) {
@@ -107,7 +56,7 @@ std::string EscapedField(std::string_view bytes) {
 
 std::string EscapedControls(std::string_view text) {
   std::string escaped;
-  AppendEscaped(escaped, text, false);
+  AppendEscaped(escaped, text, ControlEscapes::kMessage);
   return escaped;
 }
 

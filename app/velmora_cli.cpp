@@ -160,6 +160,10 @@ bool TakeJournalBack(int descriptor, const JournalSummary& journal, const std::s
       allBack = false;
     }
   }
+  if (readError == BackwardLines::kShortened) {
+    WriteAll(stderr, "velmora-cli: the journal '" + shownPath + "' was cut while it was read\n");
+    return false;
+  }
   if (readError != 0) {
     WriteAll(stderr, "velmora-cli: cannot read the journal '" + shownPath +
                          "': " + platform::SystemErrorText(readError) + "\n");

@@ -61,9 +61,9 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
       for (; next <= lastSlot && requests.size() < kRenameBatch; ++next) {
         const std::string_view newName = table.cell(kNewNameColumn, FileTable::RowOfEntry(next));
         if (newName.empty()) continue;
-        if (!batchLog.Note(table, next, newName)) {
+        if (const int refusal = batchLog.Note(table, next, newName)) {
           table.setCellToLiteral(kOutcomeColumn, FileTable::RowOfEntry(next), "+");
-          report.rows.push_back({FileTable::RowOfEntry(next), false, platform::kNoSuchFileError});
+          report.rows.push_back({FileTable::RowOfEntry(next), false, refusal});
           continue;
         }
         requests.push_back({table.pathSlot(next), newName});

@@ -1,6 +1,7 @@
 #include "engine/BatchLog.h"
 
 #include "engine/RenameTarget.h"
+#include "platform/ErrorText.h"
 #include "platform/NameRules.h"
 
 namespace velmora {
@@ -11,16 +12,18 @@ BatchLog::BatchLog(RenameLog* log, const std::string& folderPrefix) : log_(log) 
   folderIdentity_ = folder_->IdentityOf(".");
 }
 
-bool BatchLog::Note(const FileTable& table, int slot, std::string_view newName) {
-  if (log_ == nullptr) return true;
+int BatchLog::Note(const FileTable& table, int slot, std::string_view newName) {
+  if (log_ == nullptr) return 0;
   const std::string_view name = NameInFolder(table.folderPrefix(), table.pathSlot(slot));
   const std::string_view target = TargetInFolder(newName);
-  if (!name.empty() && name == target) return true;
+  if (!name.empty() && name == target) return 0;
+  if (target.empty()) return platform::kInvalidNameError;
+  if (platform::PathTooLong(target)) return platform::kNameTooLongError;
   const std::optional<platform::FileIdentity> file =
       name.empty() ? std::nullopt : IdentityOf(name, table.fileNode(slot));
-  if (!file) return false;
+  if (!file) return platform::kNoSuchFileError;
   renames_.push_back({name, WhereInFolder(table.folderPrefix(), target), *file});
-  return true;
+  return 0;
 }
 
 int BatchLog::Record() {
@@ -32,12 +35,14 @@ int BatchLog::Record() {
 }
 
 // A look at each file made the whole job with --journal 1.21 times the job without it on
-// 10000 files; the inode number that the scan read costs nothing, and brought it to 1.03. It
-// is the file's node on the usual file systems, and one file of each batch is looked at to
-// make sure: at the first that differs, every file is looked at from then on.
+// 10000 files; the inode number that the scan read just before costs nothing, and brought it
+// to 1.03. It is the file's node on the usual file systems, and one file of each batch is
+// looked at to make sure: at the first that differs, every file is looked at from then on.
 std::optional<platform::FileIdentity> BatchLog::IdentityOf(std::string_view name,
                                                            std::uint64_t node) {
-  if (node == 0 || !folderIdentity_ || !nodesHold_) return folder_->IdentityOf(name);
+  if (node == 0 || !folderIdentity_ || !nodesHold_ || !log_->ScannedJustBefore()) {
+    return folder_->IdentityOf(name);
+  }
   const platform::FileIdentity listed{folderIdentity_->device, node};
   if (checkedThisBatch_) return listed;
   checkedThisBatch_ = true;

@@ -32,6 +32,11 @@ class RenameLog {
   // recorded; then none of them is made. A rename that is then refused stays recorded:
   // undo finds its file under the old name and leaves it.
   virtual int Ahead(std::span<const RenameAhead> renames) = 0;
+
+  // Whether the files may be told by the inode numbers that the scan read, because it read
+  // them just before: a file saved meanwhile by renaming over it has another one. Otherwise
+  // each file is looked at before its rename.
+  virtual bool ScannedJustBefore() const { return false; }
 };
 
 }  // namespace velmora

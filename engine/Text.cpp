@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/ControlEscapes.h"
 #include "platform/Utf8Codec.h"
 
 namespace velmora {
@@ -198,7 +199,11 @@ Text DecodePath(std::string_view bytes) {
   }
 }
 
-std::string QuotedPath(std::string_view bytes) { return "«" + ToUtf8(DecodePath(bytes)) + "»"; }
+std::string QuotedPath(std::string_view bytes) {
+  std::string quoted = "«";
+  AppendEscaped(quoted, ToUtf8(DecodePath(bytes)), ControlEscapes::kName);
+  return quoted + "»";
+}
 
 Text FromUtf8(std::string_view utf8) {
   Text text;

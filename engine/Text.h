@@ -28,7 +28,8 @@ std::string FileNameToUtf8(std::string_view bytes);
 // a name, so that a UTF-8 folder holding a Windows-1251 name reads right in both parts.
 Text DecodePath(std::string_view bytes);
 
-// A path's bytes as a message names them: read as DecodePath reads them, in «».
+// A path's bytes as a message names them: read as DecodePath reads them, its control
+// characters escaped (ControlEscapes::kName), in «».
 std::string QuotedPath(std::string_view bytes);
 
 // Reads UTF-8 text; an invalid sequence reads as U+FFFD.

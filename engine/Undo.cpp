@@ -14,7 +14,7 @@ namespace {}  // namespace
 bool IsPlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of(platform::kPathSeparators) == std::string_view::npos &&
-         name.find('\0') == std::string_view::npos && platform::NameMayBeGiven(name);
+         name.find('\0') == std::string_view::npos;
 }
 
 bool StaysUnderFolder(std::string_view path) {

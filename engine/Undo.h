@@ -12,7 +12,8 @@
 
 namespace velmora {
 
-// Whether `name` is a name of the folder itself: not empty, not "." or "..", no separator.
+// Whether `name` is a name of the folder itself: not empty, not "." or "..", no separator, no
+// NUL. A name that the system would not give a file now may still stand in the folder.
 bool IsPlainName(std::string_view name);
 
 // Whether `path` is relative and made of plain names only: it stays under the folder.

@@ -30,6 +30,14 @@ std::string SystemErrorText(int code);
 // The system error code of a file that is not there: ENOENT, and ERROR_FILE_NOT_FOUND on
 // Windows.
 inline constexpr int kNoSuchFileError = 2;
+// The system error codes of a name no file can have, and of a name or path too long.
+#ifdef _WIN32
+inline constexpr int kInvalidNameError = 123;  // ERROR_INVALID_NAME
+inline constexpr int kNameTooLongError = 206;  // ERROR_FILENAME_EXCED_RANGE
+#else
+inline constexpr int kInvalidNameError = 22;  // EINVAL
+inline constexpr int kNameTooLongError = 36;  // ENAMETOOLONG
+#endif
 
 // The code of the last failed system call on this thread.
 int LastErrorCode();

@@ -336,6 +336,23 @@ INSTANTIATE_TEST_SUITE_P(Renames, CliUndoRoundTrip,
                                 RoundTripCase{{"--prefix", "sub/"}},
                                 RoundTripCase{{"--replace", "_", "\t"}}));
 
+// A row whose new name no rename could take is refused before its line is written, so that
+// the journal of the others still reads back whole.
+TEST_F(CliJournal, ANewNameOfSeparatorsAloneLeavesTheJournalReadable) {
+  CreateSong("b.mp3", "b");
+  CreateSong("x.mp3", "x");
+
+  const CliOutcome applied = Run(
+      {"--replace", "x.mp3", "/", "--case", "upper", "--apply", "--journal", "journal", album()});
+  ASSERT_EQ(applied.exitStatus, 1) << applied.standardError;
+  ASSERT_EQ(scratch_.ReadFile("album/B.MP3"), "b");
+  const CliOutcome undone = Run({"--undo", "journal"});
+
+  EXPECT_EQ(undone.exitStatus, 0) << undone.standardError;
+  EXPECT_EQ(scratch_.ReadFile("album/b.mp3"), "b");
+  EXPECT_EQ(scratch_.ReadFile("album/x.mp3"), "x");
+}
+
 // A file that applying moved out of the folder stays there: undo renames nothing outside the
 // folder.
 TEST_F(CliJournal, UndoLeavesAFileMovedOutOfTheFolderAndTellsIt) {
@@ -458,7 +475,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, CliHostileJournal,
                                 HostileCase{"NewNameAbsolute", "tree.mp3\t/tmp\t{a}",
                                             "Новое имя ведёт за пределы каталога"},
                                 HostileCase{"AnotherFile", "tree.mp3\ta+1.mp3\t1:1",
-                                            "Под этим именем теперь другой файл, он остаётся"}));
+                                            "Под этим именем теперь другой файл, он остаётся"},
+                                // A name's line feed in a message could forge a line of the
+                                // tool's own.
+                                HostileCase{"LineFeedInAName",
+                                            "a.mp3\ta\\nvelmora-cli: done\\n.mp3\t{a}",
+                                            "/a\\nvelmora-cli: done\\n.mp3» не удалось"}));
 
 TEST_F(CliJournal, UndoFollowsNoLinkOnTheWayToAFile) {
   std::filesystem::create_directory(scratch_.pathOf("outside"));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -169,6 +170,32 @@ TEST_F(UndoTest, TheScansInodeNumbersAreThoseOfTheFiles) {
     ASSERT_TRUE(seen.has_value()) << name;
     EXPECT_EQ(table_.fileNode(slot), seen->node) << name;
   }
+}
+
+// A file saved by renaming a new copy over it after the scan is another file to the inode
+// numbers the scan read: the window's record looks at each file before its rename.
+TEST_F(UndoTest, AFileReplacedSinceTheScanIsRecordedAsItNowIs) {
+  for (const char* name : {"a_1.mp3", "b_2.mp3", "c_3.mp3"}) folder_.CreateFile(name, name);
+  Rescan(table_, reporter_);
+  RenamingRules rules;
+  rules.useReplace = true;
+  PreviewRename(table_, rules, reporter_);
+  // All but the first listed file, whose number alone a check of the scan would look at.
+  std::vector<std::string> expected = {std::string(table_.cell(kSourceColumn, 1)) + "=" +
+                                       std::string(table_.cell(kSourceColumn, 1))};
+  for (int row = 2; row <= 3; ++row) {
+    const std::string name(table_.cell(kSourceColumn, row));
+    folder_.CreateFile("saved", "new " + name);
+    std::filesystem::rename(folder_.pathOf("saved"), folder_.pathOf(name));
+    expected.push_back(name + "=new " + name);
+  }
+  std::sort(expected.begin(), expected.end());
+  UndoRecord record(table_.folderPrefix());
+  RenameListedRows(table_, reporter_, &record);
+  Rescan(table_, reporter_);
+
+  EXPECT_THAT(record.TakeBack(reporter_), IsEmpty());
+  EXPECT_EQ(FolderContents(), expected);
 }
 
 // A rename that was recorded and then refused has nothing to take back.
