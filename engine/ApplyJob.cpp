@@ -30,7 +30,7 @@ std::string ReasonNow(const std::string& folderPrefix, const ApplyReport& report
       whatHappened != platform::RenameRefusalText(refusal.row.errorCode)) {
     return whatHappened;
   }
-  const std::string::size_type separator = refusal.target.find_last_of(platform::kPathSeparators);
+  const std::string::size_type separator = platform::FindLastSeparator(refusal.target);
   const std::string base =
       separator == std::string::npos ? refusal.target : refusal.target.substr(separator + 1);
   if (base.empty() || base == "." || base == "..")

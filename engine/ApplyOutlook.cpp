@@ -32,7 +32,7 @@ RowOutlook Of(Outlook outlook, int earlierRow = 0,
 bool AnyNameTooLong(std::string_view path) {
   std::string_view::size_type start = 0;
   while (start <= path.size()) {
-    std::string_view::size_type end = path.find_first_of(platform::kPathSeparators, start);
+    std::string_view::size_type end = platform::FindSeparator(path, start);
     if (end == std::string_view::npos) end = path.size();
     if (platform::NameTooLong(path.substr(start, end - start))) return true;
     start = end + 1;
@@ -69,7 +69,7 @@ class Walk {
     if (AnyNameTooLong(target) || platform::PathTooLong(target)) {
       return Of(Outlook::kNameTooLong);
     }
-    const std::string_view::size_type separator = target.find_last_of(platform::kPathSeparators);
+    const std::string_view::size_type separator = platform::FindLastSeparator(target);
     const std::string_view base =
         separator == std::string_view::npos ? target : target.substr(separator + 1);
     if (base.empty() || base == "." || base == ".." || !platform::NameMayBeGiven(base)) {

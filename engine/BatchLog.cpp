@@ -55,7 +55,7 @@ std::optional<platform::FileIdentity> BatchLog::IdentityOf(std::string_view name
 // recorded as the name it gives, so that undo finds the file in the folder.
 std::string_view BatchLog::WhereInFolder(const std::string& folderPrefix,
                                          std::string_view target) const {
-  const std::string_view::size_type separator = target.find_last_of(platform::kPathSeparators);
+  const std::string_view::size_type separator = platform::FindLastSeparator(target);
   if (separator == std::string_view::npos || !folderIdentity_) return target;
   const std::optional<platform::FileIdentity> folder =
       platform::FolderAt(folderPrefix + std::string(target.substr(0, separator)));

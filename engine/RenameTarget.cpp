@@ -13,8 +13,7 @@ std::string_view TargetInFolder(std::string_view newName) {
 
 std::string_view NameInFolder(std::string_view folderPrefix, std::string_view path) {
   if (path.size() <= folderPrefix.size() || !path.starts_with(folderPrefix) ||
-      path.find_first_of(platform::kPathSeparators, folderPrefix.size()) !=
-          std::string_view::npos) {
+      platform::FindSeparator(path, folderPrefix.size()) != std::string_view::npos) {
     return {};
   }
   return path.substr(folderPrefix.size());

@@ -13,13 +13,13 @@ namespace {}  // namespace
 
 bool IsPlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(platform::kPathSeparators) == std::string_view::npos &&
+         platform::FindSeparator(name) == std::string_view::npos &&
          name.find('\0') == std::string_view::npos;
 }
 
 bool StaysUnderFolder(std::string_view path) {
   while (true) {
-    const std::string_view::size_type end = path.find_first_of(platform::kPathSeparators);
+    const std::string_view::size_type end = platform::FindSeparator(path);
     if (!IsPlainName(path.substr(0, end))) return false;
     if (end == std::string_view::npos) return true;
     path.remove_prefix(end + 1);

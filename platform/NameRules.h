@@ -15,6 +15,19 @@ inline constexpr std::string_view kPathSeparators = "\\/";
 inline constexpr std::string_view kPathSeparators = "/";
 #endif
 
+// The first separator of `path` at or after `from`, and the last one; npos when there is none.
+// With one separator they are the plain character searches, which the prediction runs for
+// every row.
+inline std::string_view::size_type FindSeparator(std::string_view path,
+                                                 std::string_view::size_type from = 0) {
+  if constexpr (kPathSeparators.size() == 1) return path.find(kPathSeparators[0], from);
+  return path.find_first_of(kPathSeparators, from);
+}
+inline std::string_view::size_type FindLastSeparator(std::string_view path) {
+  if constexpr (kPathSeparators.size() == 1) return path.rfind(kPathSeparators[0]);
+  return path.find_last_of(kPathSeparators);
+}
+
 // Whether one name is longer than a folder takes: 255 bytes on Linux, 255 UTF-16 units on
 // Windows.
 bool NameTooLong(std::string_view name);
