@@ -11,8 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build-fuzz}"
 
 "$root/scripts/install-deps.sh" clang libclang-rt-14-dev
-CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELMORA_WERROR=ON -DVELMORA_FUZZ=ON
+cmake -S "$root" --preset fuzz -B "$build_dir"
 cmake --build "$build_dir"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/velmora-fuzz.XXXXXX")"

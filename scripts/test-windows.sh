@@ -8,9 +8,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build-windows}"
 
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 wine googletest
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DVELMORA_WERROR=ON \
-  -DVELMORA_BUILD_UI=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
+cmake -S "$root" --preset windows -B "$build_dir" ${BUILD_TYPE:+-DCMAKE_BUILD_TYPE="$BUILD_TYPE"}
 cmake --build "$build_dir"
 
 # One Wine server for the whole run, started before the prefix is made: without it every
