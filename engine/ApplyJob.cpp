@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/ApplyOutlook.h"
 #include "engine/EngineTexts.h"
 #include "engine/RenameTarget.h"
 #include "engine/Rescan.h"
@@ -33,18 +32,11 @@ std::string ReasonNow(const std::string& folderPrefix, const ApplyReport& report
   const std::string::size_type separator = platform::FindLastSeparator(refusal.target);
   const std::string base =
       separator == std::string::npos ? refusal.target : refusal.target.substr(separator + 1);
-  if (base.empty() || base == "." || base == "..")
-    return OutlookReason(RowOutlook{Outlook::kInvalidName, 0, {}, {}});
+  if (base.empty() || base == "." || base == "..") return texts::kInvalidName;
   const std::optional<platform::EntryKind> holder =
       platform::EntryKindAt(folderPrefix + refusal.target);
-  if (!holder) {
-    return texts::NameFreedSince(base);
-  }
-  RowOutlook taken;
-  taken.outlook = Outlook::kNameTaken;
-  taken.takenBy = *holder;
-  taken.name = base;
-  return OutlookReason(taken);
+  if (!holder) return texts::NameFreedSince(base);
+  return texts::NameTaken(*holder, base);
 }
 
 }  // namespace
