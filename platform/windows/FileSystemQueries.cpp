@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/windows/EntryIdentity.h"
 #include "platform/windows/WideText.h"
 
 namespace velmora::platform {
@@ -16,18 +17,9 @@ std::optional<EntryKind> EntryKindAt(const std::string& path) {
 }
 
 std::optional<FileIdentity> FolderAt(const std::string& path) {
-  const HANDLE folder = CreateFileW(windows::WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (folder == INVALID_HANDLE_VALUE) return std::nullopt;
-  BY_HANDLE_FILE_INFORMATION information{};
-  const bool known = GetFileInformationByHandle(folder, &information) != 0 &&
-                     (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  CloseHandle(folder);
-  if (!known) return std::nullopt;
-  return FileIdentity{
-      information.dwVolumeSerialNumber,
-      (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+  const auto folder = windows::InformationAt(windows::WidePath(path), FILE_FLAG_BACKUP_SEMANTICS);
+  if (!folder || (folder->attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return std::nullopt;
+  return folder->identity;
 }
 
 bool FolderMayBeWritten(const std::string&) { return true; }

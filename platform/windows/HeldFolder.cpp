@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/windows/EntryIdentity.h"
 #include "platform/windows/WideText.h"
 
 namespace velmora::platform {
@@ -43,18 +44,11 @@ std::optional<FileIdentity> HeldFolder::IdentityOf(std::string_view relativePath
       !WayHasNoLink(folderPrefix_, relativePath)) {
     return std::nullopt;
   }
-  const HANDLE file = CreateFileW(
-      windows::WidePath(folderPrefix_ + std::string(relativePath)).c_str(), FILE_READ_ATTRIBUTES,
-      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-      FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  BY_HANDLE_FILE_INFORMATION information{};
-  const bool known = GetFileInformationByHandle(file, &information) != 0;
-  CloseHandle(file);
-  if (!known) return std::nullopt;
-  return FileIdentity{
-      information.dwVolumeSerialNumber,
-      (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+  const auto entry =
+      windows::InformationAt(windows::WidePath(folderPrefix_ + std::string(relativePath)),
+                             FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS);
+  if (!entry) return std::nullopt;
+  return entry->identity;
 }
 
 RenameResult HeldFolder::MoveToName(std::string_view relativePath, std::string_view name) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/TemporaryName.h"
+#include "platform/windows/EntryIdentity.h"
 #include "platform/windows/WideText.h"
 
 namespace velmora::platform {
@@ -38,24 +39,12 @@ DWORD Move(const std::wstring& from, const std::wstring& to) {
   return GetLastError();
 }
 
-// The volume and the file's index on it, where the system gives them.
-bool Identify(const std::wstring& path, BY_HANDLE_FILE_INFORMATION& information) {
-  const HANDLE file = CreateFileW(windows::LongPath(path).c_str(), FILE_READ_ATTRIBUTES,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  const bool known = GetFileInformationByHandle(file, &information);
-  CloseHandle(file);
-  return known;
-}
-
 bool SameFile(const std::wstring& first, const std::wstring& second) {
-  BY_HANDLE_FILE_INFORMATION firstInformation{};
-  BY_HANDLE_FILE_INFORMATION secondInformation{};
-  return Identify(first, firstInformation) && Identify(second, secondInformation) &&
-         firstInformation.dwVolumeSerialNumber == secondInformation.dwVolumeSerialNumber &&
-         firstInformation.nFileIndexHigh == secondInformation.nFileIndexHigh &&
-         firstInformation.nFileIndexLow == secondInformation.nFileIndexLow;
+  const auto firstEntry =
+      windows::InformationAt(windows::LongPath(first), FILE_FLAG_OPEN_REPARSE_POINT);
+  const auto secondEntry =
+      windows::InformationAt(windows::LongPath(second), FILE_FLAG_OPEN_REPARSE_POINT);
+  return firstEntry && secondEntry && firstEntry->identity == secondEntry->identity;
 }
 
 // Whether the last names of the two paths differ in letter case alone, as the file system
