@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 
 #include "engine/FileTable.h"
 #include "ui/RowMarks.h"
@@ -88,9 +89,11 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  static const std::array<QString, kColumnCount> kHeaders = {"Исходный файл",
+                                                             "Переименованный файл", "Процесс"};
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
   if (section < 0 || section >= kColumnCount) return {};
-  return CellText(section, 0);
+  return kHeaders[static_cast<std::size_t>(section)];
 }
 
 QString FileTableModel::CellText(int column, int row) const {
@@ -130,7 +133,6 @@ void FileTableModel::RowsRemoved() {
 }
 
 void FileTableModel::CellsChanged(int column, int firstRow, int lastRow) {
-  if (firstRow == 0) emit headerDataChanged(Qt::Horizontal, column, column);
   const int first = std::max(firstRow, 1) - 1;
   const int last = std::min(lastRow - 1, rowCount() - 1);
   if (first > last) return;

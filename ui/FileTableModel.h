@@ -10,7 +10,7 @@ class FileTable;
 class RowMarks;
 
 // The grid's view of the file table, read in place. Model row i shows grid row i + 1; the
-// table's row 0 gives the column headers. The table tells the model of every change.
+// headers are the model's own. The table tells the model of every change.
 class FileTableModel : public QAbstractTableModel, private FileTableObserver {
   Q_OBJECT
 

@@ -97,10 +97,6 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
   resize(kStartSize);
   setMinimumSize(kMinimumSize);
 
-  table_.setCell(kSourceColumn, 0, "Исходный файл");
-  table_.setCell(kNewNameColumn, 0, "Переименованный файл");
-  table_.setCell(kOutcomeColumn, 0, "Процесс");
-
   BuildMenu();
   BuildToolBar();
   BuildPages();

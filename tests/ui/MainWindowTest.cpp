@@ -285,7 +285,7 @@ class MainWindowTest : public QObject {
     window_->prompts.answerModal = [](QDialog&) { return int(QDialog::Accepted); };
     window_->form1.actions().setFName->trigger();
     QVERIFY(window_->prompts.modalDialogs.empty());
-    QCOMPARE(window_->table.cell(velmora::kNewNameColumn, 0), std::string("Переименованный файл"));
+    QCOMPARE(window_->table.cell(velmora::kNewNameColumn, 0), std::string());
   }
 
   void setFNameCancelledLeavesTheRow() {
