@@ -24,11 +24,11 @@ template <typename ThirdField>
 int WriteRows(int output, const FileTable& table, const ThirdField* thirdField) {
   std::string out;
   out.reserve(2 * kOutputChunk);
-  const int rows = table.pathListCount();
-  for (int row = 1; row <= rows; ++row) {
-    AppendEscapedField(out, table.cell(kSourceColumn, row));
+  const int rows = table.listedCount();
+  for (int row = 0; row < rows; ++row) {
+    AppendEscapedField(out, table.text(row, kSourceColumn));
     out += '\t';
-    AppendEscapedField(out, table.cell(kNewNameColumn, row));
+    AppendEscapedField(out, table.text(row, kNewNameColumn));
     if (thirdField) {
       out += '\t';
       (*thirdField)(row, out);
@@ -102,14 +102,14 @@ std::optional<std::string> UnescapedField(std::string_view field) {
 
 int WriteListing(int output, const FileTable& table, bool withOutcome) {
   const auto outcome = [&table](int row, std::string& out) {
-    AppendEscapedField(out, table.cell(kOutcomeColumn, row));
+    AppendEscapedField(out, table.text(row, kOutcomeColumn));
   };
   return WriteRows(output, table, withOutcome ? &outcome : nullptr);
 }
 
 int WriteListing(int output, const FileTable& table, const std::vector<RowOutlook>& outlooks) {
   const auto outlook = [&outlooks](int row, std::string& out) {
-    const Outlook predicted = outlooks[static_cast<std::size_t>(row) - 1].outlook;
+    const Outlook predicted = outlooks[static_cast<std::size_t>(row)].outlook;
     if (Renames(predicted)) out += "1 ";
     if (Refused(predicted)) out += "+ ";
     out += OutlookWord(predicted);

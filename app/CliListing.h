@@ -26,9 +26,9 @@ std::string EscapedControls(std::string_view text);
 std::optional<std::string> UnescapedField(std::string_view field);
 
 // Writes the tool's standard output to the file descriptor `output`: for every listed row,
-// in row order, column 0, a tab and column 1, and when `withOutcome` also a tab and column 2;
-// one line each, in UTF-8, each field escaped. Returns 0, or the system error code when the
-// output refused it.
+// in row order, its listed name, a tab and its new name, and when `withOutcome` also a tab
+// and its outcome mark; one line each, in UTF-8, each field escaped. Returns 0, or the
+// system error code when the output refused it.
 int WriteListing(int output, const FileTable& table, bool withOutcome);
 
 // As above, with the predicted outcome of each row as the third field: the mark applying

@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "player/Mpg123Device.h"
 #include "ui/Aboutunit.h"
 #include "ui/Mainunit.h"
@@ -169,10 +170,11 @@ int RunVelmora(QApplication& application) {
     }
 
     FileTable table;
+    GridWays grid(table);
     Mpg123Device device;
-    TForm1 form1(table, device, prompts);
+    TForm1 form1(grid, device, prompts);
     TForm2 form2(&form1);
-    TForm3 form3(table, &form1);
+    TForm3 form3(grid, &form1);
     form1.AttachDialogs(form2, form3);
     const WindowIconAfterFirstPaint windowIcon(form1);
     form1.show();

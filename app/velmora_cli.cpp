@@ -66,7 +66,7 @@ bool CheckRows(const FileTable& table, CliReporter& reporter, int output, int& w
   for (std::size_t k = 0; k < outlooks.size(); ++k) {
     const std::string reason = OutlookReason(outlooks[k]);
     if (!reason.empty()) {
-      reporter.note(NamedReason(table.cell(kSourceColumn, static_cast<int>(k) + 1), reason));
+      reporter.note(NamedReason(table.text(static_cast<int>(k), kSourceColumn), reason));
     }
     refused = refused || Refused(outlooks[k].outlook);
   }

@@ -25,9 +25,9 @@ void RunPrediction(benchmark::State& state, bool collide) {
   FileTable table;
   SilentReporter reporter;
   Rescan(table, reporter);
-  for (int row = 1; row <= table.pathListCount(); ++row) {
+  for (int row = 1; row <= table.listedCount(); ++row) {
     const int named = collide && row % 2 == 0 ? row - 1 : row;
-    table.setCell(kNewNameColumn, row, "New " + std::to_string(named) + ".mp3");
+    table.setText(row - 1, kNewNameColumn, "New " + std::to_string(named) + ".mp3");
   }
   for (auto _ : state) {
     benchmark::DoNotOptimize(PredictApply(table).data());

@@ -29,6 +29,7 @@
 
 #include "bench/SilentReporter.h"
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "engine/Text.h"
 #include "player/Mpg123Device.h"
 #include "ui/PlayerController.h"
@@ -68,11 +69,12 @@ void RunFor(std::chrono::milliseconds time) {
 
 struct Player {
   Player(MediaDevice& device, const std::string& path)
-      : controller(device, table, panel, progress, reporter) {
+      : controller(device, gridWays, panel, progress, reporter) {
     table.AddListedFile(path, ToUtf8(DecodePath(path)));
-    table.setPathListSelection(0);
+    gridWays.setPathListSelection(0);
   }
   FileTable table;
+  GridWays gridWays{table};
   QLabel panel;
   QProgressBar progress;
   SilentReporter reporter;
@@ -117,8 +119,7 @@ void MeasureColdFirstFrame(Mpg123Device& device, Player& player) {
   long residentPages = 0;
   for (int run = 0; run < kRuns; ++run) {
     device.Close();
-    residentPages =
-        std::max(residentPages, DropFromPageCache(std::string(player.table.pathSlot(0))));
+    residentPages = std::max(residentPages, DropFromPageCache(std::string(player.table.path(0))));
     firstFrame.push_back(PlayToFirstFrameMs(device, player));
   }
   std::sort(firstFrame.begin(), firstFrame.end());
@@ -138,7 +139,7 @@ void MeasureFirstFrame(Mpg123Device& device, Player& player) {
       kRuns, firstFrame.front(), firstFrame[kRuns / 2], firstFrame.back());
   const auto openStart = Clock::now();
   device.Close();
-  device.Open(std::string(player.table.pathSlot(0)));
+  device.Open(std::string(player.table.path(0)));
   std::printf("  of which close and open (scan of the whole file): %.1f ms\n",
               MsBetween(openStart, Clock::now()));
 }

@@ -34,7 +34,7 @@ void RunPreview(benchmark::State& state, const RenamingRules& rules) {
   SilentReporter reporter;
   for (auto _ : state) {
     PreviewRename(table, rules, reporter);
-    benchmark::DoNotOptimize(table.cell(kNewNameColumn, kMaxListedFiles).data());
+    benchmark::DoNotOptimize(table.text(kMaxListedFiles - 1, kNewNameColumn).data());
   }
   state.SetItemsProcessed(state.iterations() * kMaxListedFiles);
 }

@@ -42,7 +42,7 @@ void SearchIntoAClearedTable(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Clear(table, reporter);
-    table.clearPathList();
+    table.ForgetListedPaths();
     state.ResumeTiming();
     Search(table, reporter);
     benchmark::DoNotOptimize(table.fileCount());
@@ -57,7 +57,7 @@ void SearchIntoANewTable(benchmark::State& state) {
     state.PauseTiming();
     auto table = std::make_unique<FileTable>();
     Clear(*table, reporter);
-    table->clearPathList();
+    table->ForgetListedPaths();
     state.ResumeTiming();
     Search(*table, reporter);
     benchmark::DoNotOptimize(table->fileCount());

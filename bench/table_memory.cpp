@@ -52,14 +52,14 @@ int main() {
 
   const auto table = std::make_unique<FileTable>();
   Clear(*table, reporter);
-  table->clearPathList();
+  table->ForgetListedPaths();
   Search(*table, reporter);
 
   const double heap = (HeapInUse() - heapBefore) / kMiB;
   const double resident = (ResidentSetSize() - residentBefore) / kMiB;
-  std::printf("Listed %d files (file count %d)\n", table->pathListCount(), table->fileCount());
+  std::printf("Listed %d files (file count %d)\n", table->listedCount(), table->fileCount());
   std::printf("File table: heap in use +%.2f MiB, resident set +%.2f MiB (at most %.1f MiB)\n",
               heap, resident, kAllowedMiB);
-  return table->pathListCount() == kFileCount && heap <= kAllowedMiB && resident <= kAllowedMiB ? 0
-                                                                                                : 1;
+  return table->listedCount() == kFileCount && heap <= kAllowedMiB && resident <= kAllowedMiB ? 0
+                                                                                              : 1;
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "player/Mpg123Device.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/Aboutunit.h"
@@ -55,12 +56,13 @@ class FolderPrompts : public velmora::Prompts {
 // The program's objects as start-up builds them.
 struct Program {
   explicit Program(const QString& folder)
-      : prompts(folder), form1(table, device, prompts), form2(&form1), form3(table, &form1) {
+      : prompts(folder), form1(gridWays, device, prompts), form2(&form1), form3(gridWays, &form1) {
     form1.AttachDialogs(form2, form3);
     form1.show();
     QApplication::processEvents();
   }
   velmora::FileTable table;
+  velmora::GridWays gridWays{table};
   velmora::Mpg123Device device;
   FolderPrompts prompts;
   velmora::TForm1 form1;
@@ -84,8 +86,8 @@ void FolderChoiceToFullGrid(benchmark::State& state) {
     program->form1.actions().selectDir->trigger();
     program->form1.repaint();
   }
-  if (program->table.pathListCount() != kFileCount) state.SkipWithError("not every file listed");
-  state.counters["rows"] = program->table.pathListCount();
+  if (program->table.listedCount() != kFileCount) state.SkipWithError("not every file listed");
+  state.counters["rows"] = program->table.listedCount();
   state.counters["limit_ms"] = 150;
 }
 
@@ -96,7 +98,7 @@ void CheckBoxClickRecomputesAndRepaints(benchmark::State& state) {
     useReplace->click();
     program->form1.repaint();
   }
-  if (program->table.cell(velmora::kNewNameColumn, kFileCount).empty()) {
+  if (program->table.text(kFileCount - 1, velmora::kNewNameColumn).empty()) {
     state.SkipWithError("the last row got no new name");
   }
   state.counters["limit_ms"] = 60;
@@ -123,7 +125,7 @@ void CheckBoxTurnsTheWorstRuleOn(benchmark::State& state) {
     useReplace->click();
     program->form1.repaint();
   }
-  if (program->table.cell(velmora::kNewNameColumn, kFileCount).size() < 1000) {
+  if (program->table.text(kFileCount - 1, velmora::kNewNameColumn).size() < 1000) {
     state.SkipWithError("the last row's new name did not grow by the 1001 passes");
   }
   if (useReplace->isChecked()) useReplace->click();
@@ -153,7 +155,7 @@ void ResidentMemoryAfterWorstRulePreview(benchmark::State& state) {
   useReplace->click();
   program->form1.repaint();
   for (auto _ : state) benchmark::DoNotOptimize(StatusKiB("VmRSS:"));
-  if (program->table.cell(velmora::kNewNameColumn, kFileCount).size() < 1000) {
+  if (program->table.text(kFileCount - 1, velmora::kNewNameColumn).size() < 1000) {
     state.SkipWithError("the last row's new name did not grow by the 1001 passes");
   }
   state.counters["rss_MiB"] = StatusKiB("VmRSS:") / 1024.0;

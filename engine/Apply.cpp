@@ -7,6 +7,7 @@
 
 #include "engine/BatchLog.h"
 #include "engine/EngineTexts.h"
+#include "engine/GridWays.h"
 #include "platform/ErrorText.h"
 
 namespace velmora {
@@ -17,81 +18,79 @@ namespace {
 // long on 10000 files (without a log it made no difference).
 constexpr std::size_t kRenameBatch = 32;
 
-// Marks the rows of the first `done` slots and tells the report what renaming did to them.
-// Every row is marked and reported before the stranded files are told: telling one takes
-// memory, and running out of it must not leave a renamed row out of the report, which undo
-// reads. `slot` is left at the last slot whose stranded file was told.
-void Record(FileTable& table, ApplyReport& report, const std::vector<int>& slots,
-            std::span<platform::RenameResult> results, std::size_t done, int& slot) {
+// Marks the first `done` rows and tells the report what renaming did to them. Every row is
+// marked and reported before the stranded files are told: telling one takes memory, and
+// running out of it must not leave a renamed row out of the report, which undo reads. `row`
+// is left at the last row whose stranded file was told.
+void Record(FileTable& table, ApplyReport& report, const std::vector<int>& rows,
+            std::span<platform::RenameResult> results, std::size_t done, int& row) {
   for (std::size_t k = 0; k < done; ++k) {
-    const int row = FileTable::RowOfEntry(slots[k]);
-    table.setCellToLiteral(kOutcomeColumn, row, results[k].renamed ? "1" : "+");
-    report.rows.push_back({row, results[k].renamed, results[k].errorCode});
+    table.setTextToLiteral(rows[k], kOutcomeColumn, results[k].renamed ? "1" : "+");
+    report.rows.push_back({rows[k], results[k].renamed, results[k].errorCode});
   }
   for (std::size_t k = 0; k < done; ++k) {
     if (results[k].strandedPath.empty()) continue;
-    slot = slots[k];
-    report.stranded.push_back({FileTable::RowOfEntry(slot), std::string(table.pathSlot(slot)),
-                               std::move(results[k].strandedPath)});
+    row = rows[k];
+    report.stranded.push_back(
+        {row, std::string(table.path(row)), std::move(results[k].strandedPath)});
   }
 }
 
 // Fills the report's rows; returns the failure that ended the renames early, if any.
 std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, ApplyReport& report,
                                        RenameLog* log) {
-  int slot = 0;
+  int row = 0;
   try {
     reporter.Status(texts::kRenaming);
-    report.rows.reserve(static_cast<std::size_t>(table.pathListCount()) + 1);
+    const int lastRow = GridWays::LastRowWalked(table.listedCount());
+    report.rows.reserve(static_cast<std::size_t>(lastRow) + 1);
     const std::string& prefix = table.folderPrefix();
     platform::FolderRenamer renamer(prefix);
     BatchLog batchLog(log, prefix);
     const FileTable::CellBatch batch(table);
     std::vector<platform::FolderRenamer::Request> requests;
-    std::vector<int> slotsOfRequests;
+    std::vector<int> rowsOfRequests;
     requests.reserve(kRenameBatch);
-    slotsOfRequests.reserve(kRenameBatch);
+    rowsOfRequests.reserve(kRenameBatch);
     std::vector<platform::RenameResult> results(kRenameBatch);
-    // The row after the list is walked too; it is normally empty.
-    const int lastSlot = table.pathListCount();
-    while (slot <= lastSlot) {
+    while (row <= lastRow) {
       requests.clear();
-      slotsOfRequests.clear();
-      int next = slot;
-      for (; next <= lastSlot && requests.size() < kRenameBatch; ++next) {
-        const std::string_view newName = table.cell(kNewNameColumn, FileTable::RowOfEntry(next));
+      rowsOfRequests.clear();
+      int next = row;
+      for (; next <= lastRow && requests.size() < kRenameBatch; ++next) {
+        const std::string_view newName = table.text(next, kNewNameColumn);
         if (newName.empty()) continue;
         if (const int refusal = batchLog.Note(table, next, newName)) {
-          table.setCellToLiteral(kOutcomeColumn, FileTable::RowOfEntry(next), "+");
-          report.rows.push_back({FileTable::RowOfEntry(next), false, refusal});
+          table.setTextToLiteral(next, kOutcomeColumn, "+");
+          report.rows.push_back({next, false, refusal});
           continue;
         }
-        requests.push_back({table.pathSlot(next), newName});
-        slotsOfRequests.push_back(next);
+        requests.push_back({table.path(next), newName});
+        rowsOfRequests.push_back(next);
       }
       if (const int error = batchLog.Record()) {
-        slot = slotsOfRequests.front();
-        return ApplyFailure{slot, error};
+        row = rowsOfRequests.front();
+        return ApplyFailure{row, error};
       }
       std::size_t done = 0;
       try {
         renamer.RenameEach(requests, results, done);
       } catch (...) {
-        Record(table, report, slotsOfRequests, results, done, slot);
-        slot = slotsOfRequests[done];
+        Record(table, report, rowsOfRequests, results, done, row);
+        row = rowsOfRequests[done];
         throw;
       }
-      Record(table, report, slotsOfRequests, results, done, slot);
-      slot = next;
+      Record(table, report, rowsOfRequests, results, done, row);
+      row = next;
     }
   } catch (...) {
-    return ApplyFailure{slot, platform::LastErrorCode()};
+    return ApplyFailure{row, platform::LastErrorCode()};
   }
   return std::nullopt;
 }
 
 std::string FailureText(const FileTable& table, const ApplyFailure& failure) {
-  return texts::ApplyFailed(table.pathSlot(failure.slot), failure.errorCode);
+  return texts::ApplyFailed(table.path(failure.row), failure.errorCode);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ struct RowRename {
   int errorCode = 0;  // the system error code of the failure, 0 on success
 };
 
-// An error that stopped the renames: the slot being handled and the system error code.
+// An error that stopped the renames: the row being handled and the system error code.
 struct ApplyFailure {
-  int slot = 0;
+  int row = 0;
   int errorCode = 0;
 };
 
@@ -44,7 +44,8 @@ struct ApplyReport {
   std::string RefusalReason(const RowRename& row) const;
 };
 
-// Renames every listed file whose row holds a new name, marking column 2 with "1" or "+".
+// Renames every listed file whose row holds a new name, and the file of the row after the
+// list, marking the row's outcome with "1" or "+".
 // With `log`, each rename is recorded there before it is made. An error that stops the
 // renames is shown in the warning box before this returns. The table then still shows the
 // marks: Rescan reads the folder again.

@@ -47,13 +47,13 @@ AppliedOutcome RunApply(
   AppliedOutcome outcome;
   outcome.report = RenameListedRows(table, reporter, log);
   if (whileMarked) whileMarked(table, outcome.report);
-  // The rescan empties the slots and the cells: what the reasons need is read while it stands.
+  // The rescan empties the rows: what the reasons need is read while they stand.
   std::vector<Refusal> refusals;
   for (const RowRename& row : outcome.report.rows) {
     if (row.renamed) continue;
-    refusals.push_back({row, std::string(table.pathSlot(FileTable::EntryOfRow(row.row))),
-                        std::string(table.cell(kSourceColumn, row.row)),
-                        std::string(TargetInFolder(table.cell(kNewNameColumn, row.row)))});
+    refusals.push_back({row, std::string(table.path(row.row)),
+                        std::string(table.text(row.row, kSourceColumn)),
+                        std::string(TargetInFolder(table.text(row.row, kNewNameColumn)))});
   }
   const std::string folderPrefix = table.folderPrefix();
   Rescan(table, reporter);

@@ -8,6 +8,7 @@
 
 #include "engine/CaseMapping.h"
 #include "engine/EngineTexts.h"
+#include "engine/GridWays.h"
 #include "engine/RenameTarget.h"
 #include "engine/Text.h"
 #include "platform/CurrentFolder.h"
@@ -16,17 +17,17 @@
 namespace velmora {
 namespace {
 
-// Who holds a name while the rows are walked: an entry the scan met (row 0) or the file of
+// Who holds a name while the rows are walked: an entry the scan met (row -1) or the file of
 // an earlier row.
 struct Holder {
-  int row = 0;
+  int row = -1;
   platform::EntryKind kind = platform::EntryKind::kFile;
   std::string_view name;
 };
 
-RowOutlook Of(Outlook outlook, int earlierRow = 0,
-              platform::EntryKind takenBy = platform::EntryKind::kFile, std::string name = {}) {
-  return RowOutlook{outlook, earlierRow, takenBy, std::move(name)};
+RowOutlook Of(Outlook outlook, platform::EntryKind takenBy = platform::EntryKind::kFile,
+              std::string name = {}) {
+  return RowOutlook{outlook, takenBy, std::move(name)};
 }
 
 bool AnyNameTooLong(std::string_view path) {
@@ -47,22 +48,20 @@ class Walk {
         prefix_(table.folderPrefix()),
         folder_(platform::FolderAt(prefix_)),
         writable_(platform::FolderMayBeWritten(prefix_)) {
-    names_.reserve(static_cast<std::size_t>(table.pathListCount() + 1) +
-                   table.otherEntries().size());
+    names_.reserve(static_cast<std::size_t>(table.listedCount() + 1) + table.otherEntries().size());
     for (const FileTable::FolderEntry& entry : table.otherEntries()) {
-      names_.emplace(Key(entry.name), Holder{0, entry.kind, entry.name});
+      names_.emplace(Key(entry.name), Holder{-1, entry.kind, entry.name});
     }
-    for (int k = 0; k < table.pathListCount(); ++k) {
-      const std::string_view name = NameInFolder(prefix_, table.pathSlot(k));
-      names_.emplace(Key(name), Holder{0, platform::EntryKind::kFile, name});
+    for (int row = 0; row < table.listedCount(); ++row) {
+      const std::string_view name = NameInFolder(prefix_, table.path(row));
+      names_.emplace(Key(name), Holder{-1, platform::EntryKind::kFile, name});
     }
   }
 
-  RowOutlook Row(int slot) {
-    const int row = slot + 1;
-    const std::string_view newName = table_.cell(kNewNameColumn, row);
+  RowOutlook Row(int row) {
+    const std::string_view newName = table_.text(row, kNewNameColumn);
     if (newName.empty()) return {};
-    const std::string_view sourceName = NameInFolder(prefix_, table_.pathSlot(slot));
+    const std::string_view sourceName = NameInFolder(prefix_, table_.path(row));
     if (sourceName.empty()) return Of(Outlook::kSourceMissing);
     if (newName.find('\0') != std::string_view::npos) return Of(Outlook::kInvalidName);
     const std::string_view target = TargetInFolder(newName);
@@ -82,17 +81,17 @@ class Walk {
     if (separator != std::string_view::npos) {
       folderName = std::string(target.substr(0, separator));
       const std::optional<platform::FileIdentity> folder = platform::FolderAt(prefix_ + folderName);
-      if (!folder) return Of(Outlook::kNoSuchFolder, 0, platform::EntryKind::kFolder, folderName);
+      if (!folder) return Of(Outlook::kNoSuchFolder, platform::EntryKind::kFolder, folderName);
       intoFolder = folder != folder_;
       if (intoFolder && !platform::FolderMayBeWritten(prefix_ + folderName)) {
-        return Of(Outlook::kNoWriteAccess, 0, platform::EntryKind::kFolder, folderName);
+        return Of(Outlook::kNoWriteAccess, platform::EntryKind::kFolder, folderName);
       }
       if (intoFolder) {
         key = Own(std::to_string(folder->device) + ":" + std::to_string(folder->node) + "/" +
                   std::string(base));
         if (!names_.contains(key)) {
           if (const auto kind = platform::EntryKindAt(prefix_ + std::string(target))) {
-            names_.emplace(key, Holder{0, *kind, base});
+            names_.emplace(key, Holder{-1, *kind, base});
           }
         }
       }
@@ -110,15 +109,15 @@ class Walk {
       return Of(Outlook::kRenamed);
     }
     if (const auto holder = names_.find(key); holder != names_.end()) {
-      if (holder->second.row > 0) {
-        return Of(Outlook::kTakenByEarlierRow, holder->second.row, platform::EntryKind::kFile,
-                  std::string(table_.cell(kSourceColumn, holder->second.row)));
+      if (holder->second.row >= 0) {
+        return Of(Outlook::kTakenByEarlierRow, platform::EntryKind::kFile,
+                  std::string(table_.text(holder->second.row, kSourceColumn)));
       }
-      return Of(Outlook::kNameTaken, 0, holder->second.kind, std::string(holder->second.name));
+      return Of(Outlook::kNameTaken, holder->second.kind, std::string(holder->second.name));
     }
     names_.erase(sourceKey);
     names_.emplace(key, Holder{row, platform::EntryKind::kFile, base});
-    if (intoFolder) return Of(Outlook::kMovedToFolder, 0, platform::EntryKind::kFolder, folderName);
+    if (intoFolder) return Of(Outlook::kMovedToFolder, platform::EntryKind::kFolder, folderName);
     return Of(Outlook::kRenamed);
   }
 
@@ -154,9 +153,9 @@ bool Refused(Outlook outlook) { return outlook != Outlook::kLeftAlone && !Rename
 std::vector<RowOutlook> PredictApply(const FileTable& table) {
   Walk walk(table);
   std::vector<RowOutlook> outlooks;
-  outlooks.reserve(static_cast<std::size_t>(table.pathListCount()) + 1);
-  // The row after the list is walked too, as applying walks it.
-  for (int slot = 0; slot <= table.pathListCount(); ++slot) outlooks.push_back(walk.Row(slot));
+  const int lastRow = GridWays::LastRowWalked(table.listedCount());
+  outlooks.reserve(static_cast<std::size_t>(lastRow) + 1);
+  for (int row = 0; row <= lastRow; ++row) outlooks.push_back(walk.Row(row));
   return outlooks;
 }
 

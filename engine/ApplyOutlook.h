@@ -25,7 +25,6 @@ enum class Outlook {
 
 struct RowOutlook {
   Outlook outlook = Outlook::kLeftAlone;
-  int earlierRow = 0;                                        // kTakenByEarlierRow
   platform::EntryKind takenBy = platform::EntryKind::kFile;  // kNameTaken
   // kNameTaken: what stands there; kNoSuchFolder, kMovedToFolder, kNoWriteAccess: the folder
   // (empty for the scanned one);
@@ -39,7 +38,7 @@ bool Renames(Outlook outlook);
 // Whether applying refuses the row's new name.
 bool Refused(Outlook outlook);
 
-// For every row that applying walks, rows 1 to n + 1 (element i is row i + 1), what it will
+// For every row that applying walks, the listed rows and the row after them, what it will
 // do: the rows in applying's order, with its rules, against every entry the scan met. Chains
 // and swaps come out as applying does them.
 std::vector<RowOutlook> PredictApply(const FileTable& table);

@@ -12,15 +12,15 @@ BatchLog::BatchLog(RenameLog* log, const std::string& folderPrefix) : log_(log) 
   folderIdentity_ = folder_->IdentityOf(".");
 }
 
-int BatchLog::Note(const FileTable& table, int slot, std::string_view newName) {
+int BatchLog::Note(const FileTable& table, int row, std::string_view newName) {
   if (log_ == nullptr) return 0;
-  const std::string_view name = NameInFolder(table.folderPrefix(), table.pathSlot(slot));
+  const std::string_view name = NameInFolder(table.folderPrefix(), table.path(row));
   const std::string_view target = TargetInFolder(newName);
   if (!name.empty() && name == target) return 0;
   if (target.empty()) return platform::kInvalidNameError;
   if (platform::PathTooLong(target)) return platform::kNameTooLongError;
   const std::optional<platform::FileIdentity> file =
-      name.empty() ? std::nullopt : IdentityOf(name, table.fileNode(slot));
+      name.empty() ? std::nullopt : IdentityOf(name, table.fileNode(row));
   if (!file) return platform::kNoSuchFileError;
   renames_.push_back({name, WhereInFolder(table.folderPrefix(), target), *file});
   return 0;

@@ -20,11 +20,11 @@ class BatchLog {
   // Without a log it notes nothing and records nothing.
   BatchLog(RenameLog* log, const std::string& folderPrefix);
 
-  // Whether the file of slot `slot` can be renamed to `newName`: 0 when it can, noted when it
+  // Whether the file of row `row` can be renamed to `newName`: 0 when it can, noted when it
   // changes name, else the system error code why it is not renamed. A file that cannot be
   // told by its identity, or a new name that no rename could take (none, or a path too
   // long), is not renamed, so that every line of the log reads back.
-  int Note(const FileTable& table, int slot, std::string_view newName);
+  int Note(const FileTable& table, int row, std::string_view newName);
 
   // Records the noted renames before they are made: 0 or the system error code.
   int Record();

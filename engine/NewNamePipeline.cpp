@@ -235,15 +235,15 @@ void AddPrefixAndSuffix(String& name, View<String> prefix, View<String> suffix) 
 }
 
 template <typename String>
-void EraseCounts(String& name, const RenamingRules& rules, String* newNameCell) {
+void EraseCounts(String& name, const RenamingRules& rules, String* partialNewName) {
   const Position fromStart = StrToInt(rules.eraseFromStart);
   Delete(name, 1, fromStart);
-  if (newNameCell != nullptr) *newNameCell = name;
+  if (partialNewName != nullptr) *partialNewName = name;
   // The characters just before the last four (the ".mp3" of an unchanged name); a count
   // larger than what stands before those four puts the start below 1 and erases nothing.
   const Position fromEnd = StrToInt(rules.eraseFromEnd);
   Delete(name, Length(name) - fromEnd - 3, fromEnd);
-  if (newNameCell != nullptr) *newNameCell = name;
+  if (partialNewName != nullptr) *partialNewName = name;
 }
 
 // Removing each occurrence as soon as its last character is read removes, every time, the
@@ -345,12 +345,12 @@ struct RuleTexts {
 
 template <typename String>
 String Build(String name, const RenamingRules& rules, const RuleTexts<String>& texts,
-             String* newNameCell) {
+             String* partialNewName) {
   if (rules.useReplace) {
     ReplaceOccurrences<String>(name, texts.replaceWhat, texts.replaceWith, rules.noRecursion);
   }
   if (rules.useAddition) AddPrefixAndSuffix<String>(name, texts.prefix, texts.suffix);
-  if (rules.useErase) EraseCounts(name, rules, newNameCell);
+  if (rules.useErase) EraseCounts(name, rules, partialNewName);
   if (rules.useDelete) DeleteOccurrences<String>(name, texts.deleteWhat);
   ConvertCase(name, rules.caseMode);
   RespellExtension(name, rules.extensionMode);
@@ -359,10 +359,10 @@ String Build(String name, const RenamingRules& rules, const RuleTexts<String>& t
 
 }  // namespace
 
-Text BuildNewName(Text name, const RenamingRules& rules, Text* newNameCell) {
+Text BuildNewName(Text name, const RenamingRules& rules, Text* partialNewName) {
   const RuleTexts<Text> texts{rules.replaceWhat, rules.replaceWith, rules.prefix, rules.suffix,
                               rules.deleteWhat};
-  return Build(std::move(name), rules, texts, newNameCell);
+  return Build(std::move(name), rules, texts, partialNewName);
 }
 
 std::optional<AsciiRules> AsciiRules::Of(const RenamingRules& rules) {
@@ -388,10 +388,10 @@ bool AsciiRules::TakeUtf8() const {
          rules_.extensionMode == ExtensionMode::Keep;
 }
 
-std::string BuildNewName(std::string name, const AsciiRules& rules, std::string* newNameCell) {
+std::string BuildNewName(std::string name, const AsciiRules& rules, std::string* partialNewName) {
   const RuleTexts<std::string> texts{rules.replaceWhat_, rules.replaceWith_, rules.prefix_,
                                      rules.suffix_, rules.deleteWhat_};
-  return Build(std::move(name), rules.rules_, texts, newNameCell);
+  return Build(std::move(name), rules.rules_, texts, partialNewName);
 }
 
 }  // namespace velmora

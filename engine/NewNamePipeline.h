@@ -10,10 +10,10 @@ namespace velmora {
 
 // Computes the new name of one file from its source name, steps in a fixed order:
 // replace, addition, erase, delete, case, extension. The erase step writes the name as it
-// stands after each of its two deletions into *newNameCell when one is given, so that a
+// stands after each of its two deletions into *partialNewName when one is given, so that a
 // failing second count leaves the first result there. Throws EngineError when an erase
 // count is not a valid integer.
-Text BuildNewName(Text name, const RenamingRules& rules, Text* newNameCell = nullptr);
+Text BuildNewName(Text name, const RenamingRules& rules, Text* partialNewName = nullptr);
 
 // The rules with their texts as bytes, for names of ASCII characters: they exist only when
 // every text of a rule in use is ASCII. The rules must outlive them.
@@ -30,7 +30,7 @@ class AsciiRules {
  private:
   explicit AsciiRules(const RenamingRules& rules) : rules_(rules) {}
   friend std::string BuildNewName(std::string name, const AsciiRules& rules,
-                                  std::string* newNameCell);
+                                  std::string* partialNewName);
 
   const RenamingRules& rules_;
   std::string replaceWhat_;
@@ -44,6 +44,6 @@ class AsciiRules {
 // of the name's code points, without decoding them. A name with any other byte must take
 // the form above, unless it is valid UTF-8 and the rules TakeUtf8.
 std::string BuildNewName(std::string name, const AsciiRules& rules,
-                         std::string* newNameCell = nullptr);
+                         std::string* partialNewName = nullptr);
 
 }  // namespace velmora

@@ -26,34 +26,34 @@ void Decode(std::string_view utf8, std::string& into) { into.assign(utf8); }
 
 // The table keeps a copy of just the name's bytes; the name's own storage stays for the next
 // row.
-void WriteCell(FileTable& table, int row, const Text& text) {
-  table.setCell(kNewNameColumn, row, ToUtf8(text));
+void WriteNewName(FileTable& table, int row, const Text& text) {
+  table.setText(row, kNewNameColumn, ToUtf8(text));
 }
-void WriteCell(FileTable& table, int row, const std::string& bytes) {
-  table.setCell(kNewNameColumn, row, bytes);
+void WriteNewName(FileTable& table, int row, const std::string& bytes) {
+  table.setText(row, kNewNameColumn, bytes);
 }
 
-// `previous` is what the row's new-name cell held before the run. `name` is the room the
-// rows' names are built in, one after the other: a name built in storage of its own that is
-// freed at once would leave holes among the cells kept.
+// `previous` is the row's new name before the run. `name` is the room the rows' names are
+// built in, one after the other: a name built in storage of its own that is freed at once
+// would leave holes among the texts kept.
 template <typename String, typename Rules>
 void WriteBuiltName(FileTable& table, int row, const Rules& rules, bool erases,
                     std::string_view previous, String& name) {
-  Decode(table.cell(kSourceColumn, row), name);
+  Decode(table.text(row, kSourceColumn), name);
   if (!erases) {
     name = BuildNewName(std::move(name), rules);
-    WriteCell(table, row, name);
+    WriteNewName(table, row, name);
     return;
   }
-  // The erase step writes the cell as it goes: a failing end count leaves the name as it
-  // stood after the start erasure, a failing start count leaves the cell as it was.
-  String newNameCell;
-  Decode(previous, newNameCell);
+  // The erase step writes the new name as it goes: a failing end count leaves the name as it
+  // stood after the start erasure, a failing start count leaves the new name as it was.
+  String newName;
+  Decode(previous, newName);
   try {
-    name = BuildNewName(std::move(name), rules, &newNameCell);
-    WriteCell(table, row, name);
+    name = BuildNewName(std::move(name), rules, &newName);
+    WriteNewName(table, row, name);
   } catch (const EngineError&) {
-    WriteCell(table, row, newNameCell);
+    WriteNewName(table, row, newName);
     throw;
   }
 }
@@ -64,12 +64,12 @@ struct NameRoom {
   Text codePoints;
 };
 
-void WriteNewName(FileTable& table, int row, const RenamingRules& rules,
-                  const std::optional<AsciiRules>& asciiRules, std::string_view previous,
-                  NameRoom& room) {
-  const std::string_view source = table.cell(kSourceColumn, row);
+void PreviewRow(FileTable& table, int row, const RenamingRules& rules,
+                const std::optional<AsciiRules>& asciiRules, std::string_view previous,
+                NameRoom& room) {
+  const std::string_view source = table.text(row, kSourceColumn);
   if (ChangesNoName(rules)) {
-    table.setCell(kNewNameColumn, row, source);
+    table.setText(row, kNewNameColumn, source);
   } else if (asciiRules && (IsAscii(source) || (asciiRules->TakeUtf8() && IsUtf8(source)))) {
     WriteBuiltName(table, row, *asciiRules, rules.useErase, previous, room.bytes);
   } else {
@@ -84,12 +84,12 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
   // they were.
   const std::string finished = texts::kPreviewDone;
   reporter.Status(texts::kPreviewing);
-  const int listedRows = table.pathListCount();
+  const int listedRows = table.listedCount();
   const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
   NameRoom room;
   {
     const FileTable::CellBatch batch(table);
-    // The new names that stood, taken out of their cells as each row is done, so that they
+    // The new names that stood, taken out of their rows as each row is done, so that they
     // can be given back when memory runs out on the way; rows without one are left out.
     struct PreviousName {
       int row;
@@ -97,22 +97,22 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
     };
     std::vector<PreviousName> previous;
     previous.reserve(static_cast<std::size_t>(listedRows));
-    int row = 1;
+    int row = 0;
     try {
-      for (; row <= listedRows; ++row) {
+      for (; row < listedRows; ++row) {
         std::string_view before;
-        if (!table.cell(kNewNameColumn, row).empty()) {
-          previous.push_back({row, table.TakeCell(kNewNameColumn, row)});
+        if (!table.text(row, kNewNameColumn).empty()) {
+          previous.push_back({row, table.TakeText(row, kNewNameColumn)});
           before = previous.back().text.view();
         }
-        WriteNewName(table, row, rules, asciiRules, before, room);
+        PreviewRow(table, row, rules, asciiRules, before, room);
       }
     } catch (const std::bad_alloc&) {
-      for (int written = 1; written <= row; ++written) {
-        table.setCell(kNewNameColumn, written, std::string_view());
+      for (int written = 0; written <= row; ++written) {
+        table.setText(written, kNewNameColumn, std::string_view());
       }
       for (PreviousName& name : previous) {
-        table.setCell(kNewNameColumn, name.row, std::move(name.text));
+        table.setText(name.row, kNewNameColumn, std::move(name.text));
       }
       throw;
     }

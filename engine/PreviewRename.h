@@ -6,8 +6,8 @@
 
 namespace velmora {
 
-// Writes the new name of every listed row into column 1. An invalid erase count throws
-// EngineError out of row 1, leaving the status line at its first text.
+// Writes the new name of every listed row. An invalid erase count throws EngineError out of
+// the first row, leaving the status line at its first text.
 void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& reporter);
 
 }  // namespace velmora

@@ -7,7 +7,7 @@ namespace velmora {
 
 void EmptyTable(FileTable& table, Reporter& reporter) {
   Clear(table, reporter);
-  table.clearPathList();
+  table.ForgetListedPaths();
 }
 
 void Rescan(FileTable& table, Reporter& reporter) {

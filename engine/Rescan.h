@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-// Runs Clear and empties the path list: the table as a folder choice or a rescan starts it.
+// Runs Clear and forgets the listed paths: the table as a folder choice or a rescan starts it.
 void EmptyTable(FileTable& table, Reporter& reporter);
 
 // Empties the table and lists the current directory into it again.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/EngineTexts.h"
+#include "engine/GridWays.h"
 #include "engine/Text.h"
 #include "platform/CurrentFolder.h"
 #include "platform/FolderReader.h"
@@ -20,8 +21,8 @@ void ListCurrentFolder(FileTable& table) {
   table.StartFolderEntries(platform::CurrentFolderIgnoresCase());
   platform::FolderReader entries;
   std::string decodedName;
-  // The count bound keeps a scan that was not preceded by Clear inside the slots.
-  while (table.fileCount() < kPathSlotCount && entries.Next()) {
+  // The count bound keeps a scan that was not preceded by Clear inside the rows for paths.
+  while (table.fileCount() < GridWays::kRowsForPaths && entries.Next()) {
     const std::string_view nameBytes = entries.name();
     if (!entries.MayBeFile() || !HasMp3Extension(nameBytes) || !entries.IsRegularFile()) {
       if (nameBytes != "." && nameBytes != "..") table.AddOtherEntry(nameBytes, entries.kind());
@@ -31,7 +32,7 @@ void ListCurrentFolder(FileTable& table) {
     // A name in UTF-8 is listed as it stands, sharing its bytes with the path.
     const std::string_view name =
         IsUtf8(nameBytes) ? nameBytes : (decodedName = FileNameToUtf8(nameBytes));
-    // The file found beyond the limit is counted and keeps its slot, but gets no row.
+    // The file found beyond the limit is counted and keeps its path, but is not listed.
     if (!table.AddListedFile(*prefix, entries.pathName(), name, entries.node())) break;
   }
 }

@@ -12,7 +12,7 @@ namespace velmora {
 bool HasMp3Extension(std::string_view name);
 
 // Lists the MP3 files of the process's current directory into the table. Expects the
-// state that Clear and an emptied path list leave.
+// state that Clear and forgotten listed paths leave.
 void Search(FileTable& table, Reporter& reporter);
 
 }  // namespace velmora

@@ -9,7 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "ui/ItemViewKeys.h"
 
 namespace velmora {
@@ -19,7 +19,7 @@ constexpr int kRowHeight = 16;
 constexpr int kWheelStep = 120;
 }  // namespace
 
-FileGrid::FileGrid(FileTable& table, QWidget* parent) : PressOnlyView(parent), table_(table) {
+FileGrid::FileGrid(GridWays& grid, QWidget* parent) : PressOnlyView(parent), grid_(grid) {
   setSelectionBehavior(SelectRows);
   setSelectionMode(ExtendedSelection);
   setEditTriggers(NoEditTriggers);
@@ -45,8 +45,8 @@ FileGrid::FileGrid(FileTable& table, QWidget* parent) : PressOnlyView(parent), t
 }
 
 void FileGrid::SetRow(int row) {
-  if (row < 0 || row >= table_.rowCount()) throw std::out_of_range("Grid index out of range");
-  if (row == table_.currentRow()) return;
+  if (row < 0 || row >= grid_.rowCount()) throw std::out_of_range("Grid index out of range");
+  if (row == grid_.currentRow()) return;
   SetTableRow(row);
   anchorRow_ = row;
   Highlight();
@@ -55,13 +55,13 @@ void FileGrid::SetRow(int row) {
 
 void FileGrid::ShowCurrentRow() {
   if (settingRow_) return;
-  anchorRow_ = table_.currentRow();
+  anchorRow_ = grid_.currentRow();
   Highlight();
 }
 
 void FileGrid::MoveByUser(int row, bool extend) {
   if (!extend) anchorRow_ = row;
-  const bool moved = row != table_.currentRow();
+  const bool moved = row != grid_.currentRow();
   SetTableRow(row);
   Highlight();
   if (moved) emit rowClicked();
@@ -69,14 +69,14 @@ void FileGrid::MoveByUser(int row, bool extend) {
 
 void FileGrid::SetTableRow(int row) {
   settingRow_ = true;
-  table_.setCurrentRow(row);
+  grid_.setCurrentRow(row);
   settingRow_ = false;
 }
 
 void FileGrid::Highlight() {
   QItemSelectionModel* selection = selectionModel();
   if (!selection || !model()) return;
-  const int row = table_.currentRow();
+  const int row = grid_.currentRow();
   if (row < 1 || row > lastRow()) {
     selection->clear();
     return;
@@ -90,7 +90,7 @@ void FileGrid::Highlight() {
   scrollTo(current);
 }
 
-int FileGrid::lastRow() const { return table_.rowCount() - 1; }
+int FileGrid::lastRow() const { return grid_.rowCount() - 1; }
 
 int FileGrid::rowsPerPage() const {
   return std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
@@ -133,7 +133,7 @@ void FileGrid::keyPressEvent(QKeyEvent* event) {
       break;
   }
   const std::optional<int> target =
-      NavigationTarget(event->key(), table_.currentRow(), 1, lastRow(), rowsPerPage());
+      NavigationTarget(event->key(), grid_.currentRow(), 1, lastRow(), rowsPerPage());
   if (target) {
     if (lastRow() < 1) return;
     MoveByUser(std::clamp(*target, 1, lastRow()), event->modifiers().testFlag(Qt::ShiftModifier));
@@ -157,7 +157,7 @@ void FileGrid::wheelEvent(QWheelEvent* event) {
   while (std::abs(wheelRemainder_) >= kWheelStep && lastRow() >= 1) {
     const int step = wheelRemainder_ > 0 ? -1 : 1;
     wheelRemainder_ += step * kWheelStep;
-    MoveByUser(std::clamp(table_.currentRow() + step, 1, lastRow()), false);
+    MoveByUser(std::clamp(grid_.currentRow() + step, 1, lastRow()), false);
   }
 }
 

@@ -7,10 +7,10 @@
 
 namespace velmora {
 
-class FileTable;
+class GridWays;
 
-// The grid StringGrid1. Its current row is the file table's; row 0, the header, shows no
-// highlight. The user moves the current row with a press on a data row, the keyboard or
+// The grid StringGrid1. Its current row is the one GridWays keeps; row 0, the header, shows
+// no highlight. The user moves the current row with a press on a data row, the keyboard or
 // the wheel; each such move, and a press on the current row, raises rowClicked. Keyboard
 // moves with Shift extend the highlight from the last row reached without Shift. Its frame
 // shows when it holds the focus, also with the header row current, which has no highlight.
@@ -18,12 +18,12 @@ class FileGrid : public PressOnlyView<FocusFramed<QTableView>> {
   Q_OBJECT
 
  public:
-  FileGrid(FileTable& table, QWidget* parent = nullptr);
+  FileGrid(GridWays& grid, QWidget* parent = nullptr);
 
   // Moves the current row as the program does: raises rowClicked when the row changes.
   // Throws EngineError for a row outside the grid.
   void SetRow(int row);
-  // Shows the table's current row after the model changed, unless the grid itself is moving
+  // Shows the current row after the model changed, unless the grid itself is moving
   // it; raises nothing.
   void ShowCurrentRow();
 
@@ -46,13 +46,13 @@ class FileGrid : public PressOnlyView<FocusFramed<QTableView>> {
  private:
   // A move by the user: raises rowClicked when the row changes.
   void MoveByUser(int row, bool extend);
-  // Moves the table's current row, which the grid then shows itself.
+  // Moves the current row, which the grid then shows itself.
   void SetTableRow(int row);
   void Highlight();
   int lastRow() const;
   int rowsPerPage() const;
 
-  FileTable& table_;
+  GridWays& grid_;
   int anchorRow_ = 1;
   bool settingRow_ = false;
   int wheelRemainder_ = 0;

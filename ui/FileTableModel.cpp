@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "ui/RowMarks.h"
 
 namespace velmora {
@@ -40,21 +40,21 @@ QIcon MarkSign(RowMarks::Kind kind) {
 
 }  // namespace
 
-FileTableModel::FileTableModel(FileTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table) {
-  table_.AddObserver(*this);
+FileTableModel::FileTableModel(GridWays& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid) {
+  grid_.AddObserver(*this);
 }
 
-FileTableModel::FileTableModel(FileTable& table, const RowMarks& marks, QObject* parent)
-    : FileTableModel(table, parent) {
+FileTableModel::FileTableModel(GridWays& grid, const RowMarks& marks, QObject* parent)
+    : FileTableModel(grid, parent) {
   marks_ = &marks;
   connect(&marks, &RowMarks::changed, this, &FileTableModel::MarksChanged);
 }
 
-FileTableModel::~FileTableModel() { table_.RemoveObserver(*this); }
+FileTableModel::~FileTableModel() { grid_.RemoveObserver(*this); }
 
 int FileTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : std::max(table_.rowCount() - 1, 0);
+  return parent.isValid() ? 0 : std::max(grid_.rowCount() - 1, 0);
 }
 
 int FileTableModel::columnCount(const QModelIndex& parent) const {
@@ -63,7 +63,7 @@ int FileTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant FileTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const int row = index.row() + 1;
+  const int row = index.row();
   if (role == Qt::DisplayRole) return CellText(index.column(), row);
   if (!marks_) return {};
   const RowMarks::Mark& mark = marks_->mark(row);
@@ -97,7 +97,7 @@ QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 QString FileTableModel::CellText(int column, int row) const {
-  const std::string_view text = table_.cell(column, row);
+  const std::string_view text = grid_.table().text(row, static_cast<Column>(column));
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -133,8 +133,8 @@ void FileTableModel::RowsRemoved() {
 }
 
 void FileTableModel::CellsChanged(int column, int firstRow, int lastRow) {
-  const int first = std::max(firstRow, 1) - 1;
-  const int last = std::min(lastRow - 1, rowCount() - 1);
+  const int first = std::max(firstRow, 0);
+  const int last = std::min(lastRow, rowCount() - 1);
   if (first > last) return;
   emit dataChanged(index(first, column), index(last, column), {Qt::DisplayRole});
 }

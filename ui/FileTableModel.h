@@ -6,19 +6,19 @@
 
 namespace velmora {
 
-class FileTable;
+class GridWays;
 class RowMarks;
 
-// The grid's view of the file table, read in place. Model row i shows grid row i + 1; the
-// headers are the model's own. The table tells the model of every change.
+// The grid's view of the file table, read in place: model row i shows table row i, and the
+// headers are the model's own. GridWays tells the model of every change.
 class FileTableModel : public QAbstractTableModel, private FileTableObserver {
   Q_OBJECT
 
  public:
-  explicit FileTableModel(FileTable& table, QObject* parent = nullptr);
+  explicit FileTableModel(GridWays& grid, QObject* parent = nullptr);
   // Rows with a mark are drawn in a colour derived from the palette, with the mark's reason
   // in the tool tip and the accessible description.
-  FileTableModel(FileTable& table, const RowMarks& marks, QObject* parent = nullptr);
+  FileTableModel(GridWays& grid, const RowMarks& marks, QObject* parent = nullptr);
   ~FileTableModel() override;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -44,7 +44,7 @@ class FileTableModel : public QAbstractTableModel, private FileTableObserver {
   void MarksChanged();
   QString CellText(int column, int row) const;
 
-  FileTable& table_;
+  GridWays& grid_;
   const RowMarks* marks_ = nullptr;
   // Whether the rows announced last are shown rows at all, so that their change is told.
   bool rowsAnnounced_ = false;

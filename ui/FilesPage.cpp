@@ -32,11 +32,11 @@ QFrame* Strip(QWidget* parent) {
 
 }  // namespace
 
-FilesPage::FilesPage(FileTable& table, QWidget* parent)
+FilesPage::FilesPage(GridWays& grid, QWidget* parent)
     : QWidget(parent),
       folderEdit_(new QLineEdit(this)),
       folderButton_(new QPushButton(this)),
-      grid_(new FileGrid(table, this)),
+      grid_(new FileGrid(grid, this)),
       playerPanel_(new QLabel(this)),
       playerProgress_(new QProgressBar(this)) {
   auto* folderStrip = Strip(this);

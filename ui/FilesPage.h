@@ -10,7 +10,7 @@ class QPushButton;
 namespace velmora {
 
 class FileGrid;
-class FileTable;
+class GridWays;
 
 // The page "Работа с файлами": the chosen folder with the folder button above the grid, and
 // the player's display below it.
@@ -18,7 +18,7 @@ class FilesPage : public QWidget {
   Q_OBJECT
 
  public:
-  FilesPage(FileTable& table, QWidget* parent = nullptr);
+  FilesPage(GridWays& grid, QWidget* parent = nullptr);
 
   QLineEdit& folderEdit() { return *folderEdit_; }
   QPushButton& folderButton() { return *folderButton_; }

@@ -29,6 +29,7 @@
 #include "engine/EngineError.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "engine/Rescan.h"
 #include "engine/Search.h"
 #include "platform/CurrentFolder.h"
@@ -84,14 +85,15 @@ std::optional<QString> DroppedPath(const QMimeData* data) {
 
 }  // namespace
 
-TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget* parent)
+TForm1::TForm1(GridWays& grid, MediaDevice& device, Prompts& prompts, QWidget* parent)
     : QMainWindow(parent),
-      table_(table),
+      grid_(grid),
+      table_(grid.table()),
       prompts_(prompts),
       actions_(CreateMainActions(*this)),
       rowMarks_(new RowMarks(this)),
-      gridModel_(new FileTableModel(table, *rowMarks_, this)),
-      listModel_(new PathListModel(table, this)) {
+      gridModel_(new FileTableModel(grid, *rowMarks_, this)),
+      listModel_(new PathListModel(grid, this)) {
   setObjectName(Names::window);
   setWindowTitle("Переименование MP3 Файлов");
   resize(kStartSize);
@@ -108,7 +110,7 @@ TForm1::TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget*
   statusLine_->setMinimumHeight(kStatusLineHeight);
   hints_ = new HintTracker(*this, [this](const QString& hint) { statusLine_->showMessage(hint); });
   ShowRowReasonOnTheStatusLine();
-  player_ = new PlayerController(device, table_, filesPage_->playerPanel(),
+  player_ = new PlayerController(device, grid_, filesPage_->playerPanel(),
                                  filesPage_->playerProgress(), *this, this);
   ConnectCommands();
   EnableUndo();
@@ -129,7 +131,7 @@ void TForm1::ShowRowReasonOnTheStatusLine() {
   statusLine_->addPermanentWidget(reason);
   FileGrid& grid = filesPage_->grid();
   const auto show = [this, reason, &grid] {
-    reason->setText(rowMarks_->mark(grid.currentIndex().row() + 1).reason);
+    reason->setText(rowMarks_->mark(grid.currentIndex().row()).reason);
   };
   connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, reason, show);
   connect(rowMarks_, &RowMarks::changed, reason, show);
@@ -173,7 +175,7 @@ void TForm1::BuildToolBar() {
 void TForm1::BuildPages() {
   pages_ = new QTabWidget(this);
   pages_->setObjectName(Names::pages);
-  filesPage_ = new FilesPage(table_, pages_);
+  filesPage_ = new FilesPage(grid_, pages_);
   filesPage_->setObjectName(Names::filesPage);
   filesPage_->grid().setModel(gridModel_);
   connect(gridModel_, &FileTableModel::currentRowMoved, &filesPage_->grid(),
@@ -188,7 +190,7 @@ void TForm1::BuildPages() {
   settingsPage_->setObjectName(Names::settingsPage);
   pages_->addTab(settingsPage_, "Установки переименования");
 
-  pathList_ = new PathListView(table_, *listModel_, SteadyMs, pages_);
+  pathList_ = new PathListView(grid_, *listModel_, SteadyMs, pages_);
   pathList_->setObjectName(Names::pathList);
   pathList_->setAccessibleName("Список файлов");
   pathList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -344,29 +346,29 @@ void TForm1::ChangeStateExecute() {
 }
 
 void TForm1::StringGrid1Click() {
-  Run([this] { pathList_->SetSelection(FileTable::EntryOfRow(table_.currentRow())); });
+  Run([this] { pathList_->SetSelection(GridWays::TableRowOf(grid_.currentRow())); });
 }
 
 void TForm1::StringGrid1KeyPress(QChar) {
-  Run([this] { pathList_->SetSelection(FileTable::EntryOfRow(table_.currentRow())); });
+  Run([this] { pathList_->SetSelection(GridWays::TableRowOf(grid_.currentRow())); });
 }
 
 void TForm1::ListBox1Click() {
-  Run([this] { filesPage_->grid().SetRow(FileTable::RowOfEntry(table_.pathListSelection())); });
+  Run([this] { filesPage_->grid().SetRow(GridWays::GridRowOf(grid_.pathListSelection())); });
 }
 
 void TForm1::ListBox1KeyPress(QChar key) {
   Run([this, key] {
     const bool enter = key == QChar(u'\r');
     if (enter) SelectEntryOfCurrentRow();
-    filesPage_->grid().SetRow(FileTable::RowOfEntry(table_.pathListSelection()));
+    filesPage_->grid().SetRow(GridWays::GridRowOf(grid_.pathListSelection()));
     if (enter) player_->Play();
   });
 }
 
 void TForm1::SelectEntryOfCurrentRow() {
-  if (table_.pathListSelection() < 0) {
-    pathList_->SetSelection(FileTable::EntryOfRow(table_.currentRow()));
+  if (grid_.pathListSelection() < 0) {
+    pathList_->SetSelection(GridWays::TableRowOf(grid_.currentRow()));
   }
 }
 
@@ -410,9 +412,9 @@ void TForm1::OpenFile(const QString& file) {
   const QFileInfo info(file);
   OpenFolder(info.absolutePath());
   const std::string path = table_.folderPrefix() + info.fileName().toUtf8().toStdString();
-  for (int k = 0; k < table_.pathListCount(); ++k) {
-    if (table_.pathListEntry(k) == path) {
-      filesPage_->grid().SetRow(FileTable::RowOfEntry(k));
+  for (int k = 0; k < table_.listedCount(); ++k) {
+    if (table_.listedPath(k) == path) {
+      filesPage_->grid().SetRow(GridWays::GridRowOf(k));
       pathList_->SetSelection(k);
       return;
     }

@@ -14,6 +14,7 @@ class QTabWidget;
 namespace velmora {
 
 class FileTable;
+class GridWays;
 class FileTableModel;
 class FilesPage;
 class HelpViewer;
@@ -36,7 +37,7 @@ class TForm1 : public QMainWindow, public Reporter {
   Q_OBJECT
 
  public:
-  TForm1(FileTable& table, MediaDevice& device, Prompts& prompts, QWidget* parent = nullptr);
+  TForm1(GridWays& grid, MediaDevice& device, Prompts& prompts, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The two dialogs, created after the main window.
@@ -115,6 +116,7 @@ class TForm1 : public QMainWindow, public Reporter {
   // folder is listed.
   void EnableUndo();
 
+  GridWays& grid_;
   FileTable& table_;
   Prompts& prompts_;
   TForm2* about_ = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ApplyJob.h"
 #include "engine/ApplyOutlook.h"
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
 #include "engine/Undo.h"
@@ -67,16 +68,15 @@ void TForm1::Apply() {
   }
   if (outcome.refused.empty()) return;
   std::unordered_map<std::string_view, int> rowOfPath;
-  for (int k = 0; k < table_.pathListCount(); ++k) {
-    rowOfPath.emplace(table_.pathListEntry(k), FileTable::RowOfEntry(k));
-  }
-  std::vector<RowMarks::Mark> marks(static_cast<std::size_t>(table_.pathListCount()));
+  for (int row = 0; row < table_.listedCount(); ++row)
+    rowOfPath.emplace(table_.listedPath(row), row);
+  std::vector<RowMarks::Mark> marks(static_cast<std::size_t>(table_.listedCount()));
   std::unordered_map<std::string, QString> reasons;
   for (const RefusedFile& file : outcome.refused) {
     const auto row = rowOfPath.find(file.sourcePath);
     if (row == rowOfPath.end()) continue;
-    marks[static_cast<std::size_t>(row->second) - 1] = {RowMarks::Kind::kWarning,
-                                                        SharedReason(reasons, file.reason)};
+    marks[static_cast<std::size_t>(row->second)] = {RowMarks::Kind::kWarning,
+                                                    SharedReason(reasons, file.reason)};
   }
   rowMarks_->Set(std::move(marks));
 }
@@ -97,10 +97,10 @@ void TForm1::UndoRename() {
 void TForm1::EnableUndo() { actions_.undoRename->setEnabled(undoRecord_.has_value()); }
 
 void TForm1::SetFName() {
-  const int row = table_.currentRow();
-  if (!newName_ || row < 1) return;
+  const int row = GridWays::TableRowOf(grid_.currentRow());
+  if (!newName_ || row < 0) return;
   if (prompts_.RunModal(*newName_) != QDialog::Accepted) return;
-  table_.setCell(kNewNameColumn, row, newName_->name().toStdString());
+  table_.setText(row, kNewNameColumn, newName_->name().toStdString());
   MarkOutlook();
 }
 

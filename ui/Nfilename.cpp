@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "ui/Bevel.h"
 #include "ui/DialogPlacement.h"
 #include "ui/Icons.h"
@@ -13,10 +13,10 @@
 
 namespace velmora {
 
-TForm3::TForm3(const FileTable& table, QWidget* mainWindow)
+TForm3::TForm3(const GridWays& grid, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      table_(table) {
+      grid_(grid) {
   setObjectName(NewNameDialogNames::dialog);
   setWindowTitle("Имя файла");
   QFont dialogFont = font();
@@ -68,9 +68,10 @@ void TForm3::showEvent(QShowEvent* event) {
 // Proposes the current row's new name, or its source name when it has none, selected as
 // a whole so that typing replaces it.
 void TForm3::FormShow() {
-  const int row = table_.currentRow();
-  const std::string_view newName = table_.cell(kNewNameColumn, row);
-  const std::string_view proposal = newName.empty() ? table_.cell(kSourceColumn, row) : newName;
+  const FileTable& table = grid_.table();
+  const int row = GridWays::TableRowOf(grid_.currentRow());
+  const std::string_view newName = table.text(row, kNewNameColumn);
+  const std::string_view proposal = newName.empty() ? table.text(row, kSourceColumn) : newName;
   nameEdit_->setText(QString::fromUtf8(proposal.data(), static_cast<qsizetype>(proposal.size())));
   nameEdit_->setFocus(Qt::OtherFocusReason);
   nameEdit_->selectAll();

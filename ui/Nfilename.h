@@ -6,7 +6,7 @@ class QLineEdit;
 
 namespace velmora {
 
-class FileTable;
+class GridWays;
 
 // The new-name dialog: proposes the current row's new name, else its source name, and
 // gives back the text the user typed.
@@ -14,7 +14,7 @@ class TForm3 : public QDialog {
   Q_OBJECT
 
  public:
-  TForm3(const FileTable& table, QWidget* mainWindow);
+  TForm3(const GridWays& grid, QWidget* mainWindow);
 
   QString name() const;
 
@@ -24,7 +24,7 @@ class TForm3 : public QDialog {
  private:
   void FormShow();
 
-  const FileTable& table_;
+  const GridWays& grid_;
   QLineEdit* nameEdit_;
 };
 

@@ -1,30 +1,30 @@
 #include "ui/PathListModel.h"
 
-#include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "engine/Text.h"
 
 namespace velmora {
 
-PathListModel::PathListModel(FileTable& table, QObject* parent)
-    : QAbstractListModel(parent), table_(table) {
-  table_.AddObserver(*this);
+PathListModel::PathListModel(GridWays& grid, QObject* parent)
+    : QAbstractListModel(parent), grid_(grid) {
+  grid_.AddObserver(*this);
 }
 
-PathListModel::~PathListModel() { table_.RemoveObserver(*this); }
+PathListModel::~PathListModel() { grid_.RemoveObserver(*this); }
 
 int PathListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : table_.pathListCount();
+  return parent.isValid() ? 0 : grid_.table().listedCount();
 }
 
 QVariant PathListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= table_.pathListCount()) {
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= grid_.table().listedCount()) {
     return {};
   }
   return entryText(index.row());
 }
 
 QString PathListModel::entryText(int k) const {
-  return QString::fromStdU32String(DecodePath(table_.pathListEntry(k)));
+  return QString::fromStdU32String(DecodePath(grid_.table().listedPath(k)));
 }
 
 void PathListModel::TableAboutToBeReset() { beginResetModel(); }

@@ -6,16 +6,16 @@
 
 namespace velmora {
 
-class FileTable;
+class GridWays;
 
 // The path list of the file table, read in place, each full path shown decoded name by
-// name, so that an old Windows-1251 file name in a UTF-8 folder shows both correctly. The
-// table tells the model of every change.
+// name, so that an old Windows-1251 file name in a UTF-8 folder shows both correctly.
+// GridWays tells the model of every change.
 class PathListModel : public QAbstractListModel, private FileTableObserver {
   Q_OBJECT
 
  public:
-  explicit PathListModel(FileTable& table, QObject* parent = nullptr);
+  explicit PathListModel(GridWays& grid, QObject* parent = nullptr);
   ~PathListModel() override;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -37,7 +37,7 @@ class PathListModel : public QAbstractListModel, private FileTableObserver {
   void EntriesRemoved() override;
   void PathListSelectionMoved(int index) override;
 
-  FileTable& table_;
+  GridWays& grid_;
 };
 
 }  // namespace velmora

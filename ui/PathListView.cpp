@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "ui/ItemViewKeys.h"
 #include "ui/PathListModel.h"
 
 namespace velmora {
 
-PathListView::PathListView(FileTable& table, PathListModel& model, TypingSearch::Clock clock,
+PathListView::PathListView(GridWays& grid, PathListModel& model, TypingSearch::Clock clock,
                            QWidget* parent)
-    : PressOnlyView(parent), table_(table), model_(model), typingSearch_(std::move(clock)) {
+    : PressOnlyView(parent), grid_(grid), model_(model), typingSearch_(std::move(clock)) {
   setModel(&model_);
   setUniformItemSizes(true);
   setSelectionMode(SingleSelection);
@@ -22,13 +22,13 @@ PathListView::PathListView(FileTable& table, PathListModel& model, TypingSearch:
 }
 
 void PathListView::SetSelection(int index) {
-  const bool names = index >= 0 && index < table_.pathListCount();
-  table_.setPathListSelection(names ? index : -1);
+  const bool names = index >= 0 && index < grid_.table().listedCount();
+  grid_.setPathListSelection(names ? index : -1);
 }
 
 void PathListView::ShowSelection() {
   QItemSelectionModel* selection = selectionModel();
-  const int index = table_.pathListSelection();
+  const int index = grid_.pathListSelection();
   if (index < 0 || index >= model_.rowCount()) {
     selection->clear();
     return;
@@ -39,7 +39,7 @@ void PathListView::ShowSelection() {
 }
 
 void PathListView::SelectByUser(int index) {
-  table_.setPathListSelection(index);
+  grid_.setPathListSelection(index);
   emit selectionChangedByUser();
 }
 
@@ -58,8 +58,8 @@ void PathListView::mousePressEvent(QMouseEvent* event) {
 void PathListView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void PathListView::keyPressEvent(QKeyEvent* event) {
-  const int count = table_.pathListCount();
-  const int current = table_.pathListSelection();
+  const int count = grid_.table().listedCount();
+  const int current = grid_.pathListSelection();
   if (const std::optional<int> target =
           NavigationTarget(event->key(), current, 0, count - 1, rowsPerPage())) {
     if (count == 0) return;
@@ -75,7 +75,7 @@ void PathListView::keyPressEvent(QKeyEvent* event) {
   emit characterTyped(*typed);
   const QString text = event->text();
   if (text != QChar(u'\r') && TypingSearch::Takes(text)) {
-    const int found = typingSearch_.Type(text, table_.pathListCount(),
+    const int found = typingSearch_.Type(text, grid_.table().listedCount(),
                                          [this](int k) { return model_.entryText(k); });
     if (found >= 0) SelectByUser(found);
   }

@@ -7,22 +7,22 @@
 
 namespace velmora {
 
-class FileTable;
+class GridWays;
 class PathListModel;
 
-// The path list ListBox1. Its selection is the file table's path-list selection. A change
+// The path list ListBox1. Its selection is the one GridWays keeps. A change
 // by the user (a press on an entry, the keyboard, typing the beginning of an entry) raises
 // selectionChangedByUser; a change by the program raises nothing.
 class PathListView : public PressOnlyView<QListView> {
   Q_OBJECT
 
  public:
-  PathListView(FileTable& table, PathListModel& model, TypingSearch::Clock clock,
+  PathListView(GridWays& grid, PathListModel& model, TypingSearch::Clock clock,
                QWidget* parent = nullptr);
 
   // Sets the selection as the program does; an index naming no entry selects none.
   void SetSelection(int index);
-  // Shows the table's selection after the model changed.
+  // Shows the selection after the model changed.
   void ShowSelection();
 
  signals:
@@ -41,7 +41,7 @@ class PathListView : public PressOnlyView<QListView> {
   void SelectByUser(int index);
   int rowsPerPage() const;
 
-  FileTable& table_;
+  GridWays& grid_;
   PathListModel& model_;
   TypingSearch typingSearch_;
 };

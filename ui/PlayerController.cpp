@@ -4,7 +4,7 @@
 #include <QProgressBar>
 #include <exception>
 
-#include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "engine/Reporter.h"
 #include "engine/Text.h"
 #include "player/MediaDevice.h"
@@ -20,11 +20,11 @@ std::string Shown(const std::string& path) { return ToUtf8(DecodePath(path)); }
 
 }  // namespace
 
-PlayerController::PlayerController(MediaDevice& device, const FileTable& table, QLabel& panel,
+PlayerController::PlayerController(MediaDevice& device, const GridWays& grid, QLabel& panel,
                                    QProgressBar& progress, Reporter& reporter, QObject* parent)
     : QObject(parent),
       device_(device),
-      table_(table),
+      grid_(grid),
       panel_(panel),
       progress_(progress),
       reporter_(reporter) {
@@ -33,12 +33,12 @@ PlayerController::PlayerController(MediaDevice& device, const FileTable& table, 
 }
 
 void PlayerController::Play() {
-  const int k = table_.pathListSelection();
+  const int k = grid_.pathListSelection();
   // With no entry selected there is nothing to play; whatever plays goes on.
-  if (k < 0 || k >= table_.pathListCount()) return;
+  if (k < 0 || k >= grid_.table().listedCount()) return;
   displayTimer_.stop();
   device_.Close();
-  const std::string path(table_.pathSlot(k));
+  const std::string path(grid_.table().path(k));
   shownFileName_ = Shown(path);
   reporter_.Status("Открывается " + shownFileName_);
   device_.Open(path);

@@ -10,7 +10,7 @@ class QProgressBar;
 
 namespace velmora {
 
-class FileTable;
+class GridWays;
 class MediaDevice;
 class Reporter;
 
@@ -21,8 +21,8 @@ class PlayerController : public QObject {
   Q_OBJECT
 
  public:
-  PlayerController(MediaDevice& device, const FileTable& table, QLabel& panel,
-                   QProgressBar& progress, Reporter& reporter, QObject* parent = nullptr);
+  PlayerController(MediaDevice& device, const GridWays& grid, QLabel& panel, QProgressBar& progress,
+                   Reporter& reporter, QObject* parent = nullptr);
 
   void Play();
   void Pause();
@@ -43,7 +43,7 @@ class PlayerController : public QObject {
   void Jump(std::int32_t offsetMs);
 
   MediaDevice& device_;
-  const FileTable& table_;
+  const GridWays& grid_;
   QLabel& panel_;
   QProgressBar& progress_;
   Reporter& reporter_;

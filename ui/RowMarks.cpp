@@ -8,8 +8,8 @@ const RowMarks::Mark kNoMark;
 }
 
 const RowMarks::Mark& RowMarks::mark(int row) const {
-  if (row < 1 || row > static_cast<int>(marks_.size())) return kNoMark;
-  return marks_[static_cast<std::size_t>(row) - 1];
+  if (row < 0 || row >= static_cast<int>(marks_.size())) return kNoMark;
+  return marks_[static_cast<std::size_t>(row)];
 }
 
 void RowMarks::Set(std::vector<Mark> marks) {

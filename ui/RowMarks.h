@@ -21,9 +21,9 @@ class RowMarks : public QObject {
 
   using QObject::QObject;
 
-  // The mark of grid row `row`; none for a row without one.
+  // The mark of table row `row`; none for a row without one.
   const Mark& mark(int row) const;
-  // `marks` holds the marks of rows 1, 2, ...
+  // `marks` holds the marks of rows 0, 1, ...
   void Set(std::vector<Mark> marks);
   void Clear();
 

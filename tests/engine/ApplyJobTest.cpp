@@ -36,8 +36,8 @@ TEST_P(ApplyJobReasons, AreTrueOfTheFolderOnceReadAgain) {
   table.setFolderPrefix(folder.path() + "/");
   table.AddListedFile(folder.pathOf("a.mp3"), "a.mp3");
   table.AddListedFile(folder.pathOf("b.mp3"), "b.mp3");
-  table.setCell(kNewNameColumn, 1, "b.mp3");
-  table.setCell(kNewNameColumn, 2, GetParam().secondNewName);
+  table.setText(0, kNewNameColumn, "b.mp3");
+  table.setText(1, kNewNameColumn, GetParam().secondNewName);
   RecordingReporter reporter;
 
   const AppliedOutcome outcome = RunApply(table, reporter, nullptr);

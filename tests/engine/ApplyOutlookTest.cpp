@@ -46,7 +46,7 @@ TEST_P(ApplyOutlookTest, TellsWhatApplyingWillDoToEachRow) {
   table.AddOtherEntry("sub", platform::EntryKind::kFolder);
   table.AddOtherEntry("link.mp3", platform::EntryKind::kLink);
   for (int row = 1; row <= 3; ++row) {
-    table.setCell(kNewNameColumn, row, c.newNames.at(static_cast<std::size_t>(row) - 1));
+    table.setText(row - 1, kNewNameColumn, c.newNames.at(static_cast<std::size_t>(row) - 1));
   }
 
   const std::vector<RowOutlook> outlooks = PredictApply(table);
@@ -111,8 +111,8 @@ TEST(ApplyOutlookAccess, AFolderThatMayNotBeWrittenIsTold) {
     folder.CreateFile(name);
     table.AddListedFile(folder.pathOf(name), name);
   }
-  table.setCell(kNewNameColumn, 1, "x.mp3");
-  table.setCell(kNewNameColumn, 2, "b.mp3");
+  table.setText(0, kNewNameColumn, "x.mp3");
+  table.setText(1, kNewNameColumn, "b.mp3");
   namespace fs = std::filesystem;
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
                                      fs::perms::others_read | fs::perms::others_exec);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "engine/Rescan.h"
 #include "engine/Text.h"
 #include "platform/CurrentFolder.h"
@@ -59,7 +60,7 @@ class ApplyTest : public ::testing::Test {
   // New names by row, from row 1 on; "" leaves the row without one.
   void SetNewNames(const std::vector<std::string>& newNames) {
     for (std::size_t i = 0; i < newNames.size(); ++i) {
-      table_.setCell(kNewNameColumn, static_cast<int>(i) + 1, newNames[i]);
+      table_.setText(static_cast<int>(i), kNewNameColumn, newNames[i]);
     }
     markedRows_ = static_cast<int>(newNames.size());
   }
@@ -69,7 +70,7 @@ class ApplyTest : public ::testing::Test {
   void Run(Reporter& reporter, const RecordingReporter& record) {
     report_ = RenameListedRows(table_, reporter);
     for (int row = 1; row <= markedRows_; ++row) {
-      marks_.emplace_back(table_.cell(kOutcomeColumn, row));
+      marks_.emplace_back(table_.text(row - 1, kOutcomeColumn));
     }
     statusesAfterRenames_ = record.statuses;
     Rescan(table_, reporter);
@@ -86,6 +87,7 @@ class ApplyTest : public ::testing::Test {
 
   CurrentScratchFolder folder_;
   FileTable table_;
+  GridWays gridWays_{table_};
   RecordingReporter reporter_;
   int markedRows_ = 0;
   ApplyReport report_;
@@ -119,19 +121,19 @@ TEST_P(ApplyCaseTest, RenamesTheRowsWithNewNamesAndReadsTheFolderAgain) {
   // The report tells the same as the marks, row by row.
   std::vector<std::string> reported(c.marks.size());
   for (const RowRename& renamed : report_.rows) {
-    reported.at(static_cast<std::size_t>(renamed.row) - 1) = renamed.renamed ? "1" : "+";
+    reported.at(static_cast<std::size_t>(renamed.row)) = renamed.renamed ? "1" : "+";
   }
   EXPECT_THAT(reported, ElementsAreArray(c.marks));
   EXPECT_FALSE(report_.failure);
   EXPECT_THAT(statusesAfterRenames_, ElementsAre(kRenaming));
   EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
   EXPECT_THAT(reporter_.warnings, IsEmpty());
-  EXPECT_EQ(table_.pathListCount(), c.listedAfter);
+  EXPECT_EQ(table_.listedCount(), c.listedAfter);
   EXPECT_EQ(table_.fileCount(), c.listedAfter);
-  EXPECT_EQ(table_.pathListSelection(), -1);
+  EXPECT_EQ(gridWays_.pathListSelection(), -1);
   for (int row = 1; row <= static_cast<int>(c.newNames.size()); ++row) {
-    EXPECT_EQ(table_.cell(kNewNameColumn, row), "") << "row " << row;
-    EXPECT_EQ(table_.cell(kOutcomeColumn, row), "") << "row " << row;
+    EXPECT_EQ(table_.text(row - 1, kNewNameColumn), "") << "row " << row;
+    EXPECT_EQ(table_.text(row - 1, kOutcomeColumn), "") << "row " << row;
   }
 }
 
@@ -321,7 +323,7 @@ TEST_F(ApplyTest, AnErrorSkipsTheRenamesShowsTheWarningBoxAndStillReadsTheFolder
   EXPECT_THAT(reporter.statuses, ElementsAre(kRenaming, "Очистка списка...", "Список очищен.",
                                              "Читаю директорию... Пожалуйста подождите.",
                                              "Чтение завершено. Найдено файлов:2"));
-  EXPECT_EQ(table_.pathListCount(), 2);
+  EXPECT_EQ(table_.listedCount(), 2);
   EXPECT_THAT(reporter.events, ElementsAre("status:" + kRenaming,
                                            "warning:Произошла ошибка при обработке файла  " +
                                                folder_.path() + "/Песня.mp3\nНомер ошибки:5",
@@ -360,7 +362,7 @@ TEST_F(ApplyTest, AFolderMovedAwayBeforeApplyingKeepsItsFilesAndIsReadAgainWhere
   EXPECT_THAT(marks_, ElementsAre("+", "+"));
   EXPECT_THAT(FolderContents(moved), ElementsAre("a.mp3=A", "b.mp3=B"));
   EXPECT_EQ(table_.folderPrefix(), moved + "/");
-  EXPECT_EQ(table_.pathListCount(), 2);
+  EXPECT_EQ(table_.listedCount(), 2);
   EXPECT_THAT(reporter_.warnings, IsEmpty());
 }
 
@@ -377,7 +379,7 @@ TEST_F(ApplyTest, AFolderRemovedBeforeApplyingListsNothingAfterwards) {
 
   EXPECT_THAT(marks_, ElementsAre("+"));
   EXPECT_EQ(table_.fileCount(), 0);
-  EXPECT_EQ(table_.pathListCount(), 0);
+  EXPECT_EQ(table_.listedCount(), 0);
   EXPECT_EQ(table_.folderPrefix(), "");
   EXPECT_EQ(reporter_.statuses.back(), "Чтение завершено. Найдено файлов:0");
   EXPECT_THAT(reporter_.warnings, IsEmpty());

@@ -12,6 +12,7 @@
 
 #include "engine/Clear.h"
 #include "engine/EngineError.h"
+#include "engine/GridWays.h"
 #include "engine/Text.h"
 #include "tests/support/RecordingReporter.h"
 
@@ -19,46 +20,27 @@ namespace velmora {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::Values;
 
-TEST(FileTableTest, StartsEmptyWithTenRowsAndTheFirstDataRowCurrent) {
+TEST(FileTableTest, StartsEmpty) {
   const FileTable table;
-  EXPECT_EQ(table.rowCount(), 10);
-  EXPECT_EQ(table.currentRow(), 1);
   EXPECT_EQ(table.fileCount(), 0);
   EXPECT_EQ(table.folderPrefix(), "");
-  EXPECT_EQ(table.pathSlot(0), "");
-  EXPECT_EQ(table.pathSlot(10000), "");
-  EXPECT_EQ(table.pathListCount(), 0);
-  EXPECT_EQ(table.pathListSelection(), -1);
-  EXPECT_EQ(table.cell(kSourceColumn, 1), "");
-  EXPECT_EQ(table.cell(kOutcomeColumn, 20000), "");
+  EXPECT_EQ(table.path(0), "");
+  EXPECT_EQ(table.path(10000), "");
+  EXPECT_EQ(table.listedCount(), 0);
+  EXPECT_EQ(table.text(0, kSourceColumn), "");
+  EXPECT_EQ(table.text(19999, kOutcomeColumn), "");
 }
 
-TEST(FileTableTest, CellsBeyondTheRowCountKeepTheirTextsWhateverTheRowCount) {
+TEST(FileTableTest, AWriteBelowRowZeroGoesNowhere) {
   FileTable table;
-  table.setCell(kNewNameColumn, 15, "позже.mp3");
-  table.setCell(kOutcomeColumn, 3, "+");
-  EXPECT_EQ(table.cell(kNewNameColumn, 15), "позже.mp3");
-  EXPECT_EQ(table.cell(kSourceColumn, 15), "");
-
-  table.setRowCount(2);
-  EXPECT_EQ(table.cell(kOutcomeColumn, 3), "+");
-  table.setRowCount(20);
-  EXPECT_EQ(table.cell(kNewNameColumn, 15), "позже.mp3");
-  EXPECT_EQ(table.cell(kOutcomeColumn, 3), "+");
-}
-
-TEST(FileTableTest, AWriteAboveTheHeaderRowGoesNowhere) {
-  FileTable table;
-  table.setCell(kSourceColumn, 0, "Исходный файл");
-  table.setCell(kNewNameColumn, -1, "выше.mp3");
-  table.setCell(kOutcomeColumn, std::numeric_limits<int>::min(), "+");
-  EXPECT_EQ(table.cell(kNewNameColumn, -1), "");
-  EXPECT_EQ(table.cell(kOutcomeColumn, std::numeric_limits<int>::min()), "");
-  EXPECT_EQ(table.cell(kSourceColumn, 0), "Исходный файл");
-  EXPECT_EQ(table.cell(kNewNameColumn, 0), "");
-  EXPECT_EQ(table.writtenRowCount(), 1);
+  table.setText(-1, kNewNameColumn, "выше.mp3");
+  table.setText(std::numeric_limits<int>::min(), kOutcomeColumn, "+");
+  table.setPath(-1, "/music/выше.mp3");
+  EXPECT_EQ(table.text(-1, kNewNameColumn), "");
+  EXPECT_EQ(table.text(std::numeric_limits<int>::min(), kOutcomeColumn), "");
+  EXPECT_EQ(table.path(-1), "");
+  EXPECT_EQ(table.writtenRowCount(), 0);
 }
 
 // Texts are read as views into the table's own storage: a write may take its text from the
@@ -67,36 +49,36 @@ TEST(FileTableTest, AWriteAboveTheHeaderRowGoesNowhere) {
 TEST(FileTableTest, AWriteMayTakeItsTextFromTheTableItself) {
   FileTable table;
   const std::string folder = "/" + std::string(70000, 'd') + "/";
-  table.setPathSlot(0, folder + "song.mp3");
-  const std::string_view old = table.pathSlot(0);
+  table.setPath(0, folder + "song.mp3");
+  const std::string_view old = table.path(0);
   const std::string_view oldName = old.substr(folder.size());
   ASSERT_TRUE(table.AddListedFile(old.substr(0, folder.size()), oldName, oldName));
-  EXPECT_EQ(table.pathSlot(0), folder + "song.mp3");
-  EXPECT_EQ(table.cell(kSourceColumn, 1), "song.mp3");
-  EXPECT_EQ(table.pathListEntry(0), folder + "song.mp3");
+  EXPECT_EQ(table.path(0), folder + "song.mp3");
+  EXPECT_EQ(table.text(0, kSourceColumn), "song.mp3");
+  EXPECT_EQ(table.listedPath(0), folder + "song.mp3");
 
-  table.setCell(kNewNameColumn, 1, table.cell(kSourceColumn, 1));
-  table.setCell(kNewNameColumn, 1, table.cell(kNewNameColumn, 1));
-  table.setCell(kNewNameColumn, 1, table.cell(kNewNameColumn, 1).substr(4));
-  table.setPathSlot(0, table.pathSlot(0).substr(folder.size() - 1));
-  EXPECT_EQ(table.cell(kNewNameColumn, 1), ".mp3");
-  EXPECT_EQ(table.pathSlot(0), "/song.mp3");
-  EXPECT_EQ(table.cell(kSourceColumn, 1), "song.mp3");
-  EXPECT_EQ(table.pathListEntry(0), folder + "song.mp3");
+  table.setText(0, kNewNameColumn, table.text(0, kSourceColumn));
+  table.setText(0, kNewNameColumn, table.text(0, kNewNameColumn));
+  table.setText(0, kNewNameColumn, table.text(0, kNewNameColumn).substr(4));
+  table.setPath(0, table.path(0).substr(folder.size() - 1));
+  EXPECT_EQ(table.text(0, kNewNameColumn), ".mp3");
+  EXPECT_EQ(table.path(0), "/song.mp3");
+  EXPECT_EQ(table.text(0, kSourceColumn), "song.mp3");
+  EXPECT_EQ(table.listedPath(0), folder + "song.mp3");
 
-  FileTable::HeldText taken = table.TakeCell(kNewNameColumn, 1);
-  table.setCell(kNewNameColumn, 1, taken.view());
-  EXPECT_EQ(table.cell(kNewNameColumn, 1), ".mp3");
+  FileTable::HeldText taken = table.TakeText(0, kNewNameColumn);
+  table.setText(0, kNewNameColumn, taken.view());
+  EXPECT_EQ(table.text(0, kNewNameColumn), ".mp3");
   EXPECT_EQ(taken.view(), ".mp3");
 }
 
 // The table against a plain model of strings over random writes: texts from outside, from
-// other texts of the table and from the very text replaced, taken cells put back or dropped,
-// files listed, Clear and emptied path lists, and now and then a text long enough for a block
-// of its own. After every write each slot, entry and cell reads as the model says.
+// other texts of the table and from the very text replaced, taken texts put back or dropped,
+// files listed, Clear and forgotten listed paths, and now and then a text long enough for a
+// block of its own. After every write each path, entry and text reads as the model says.
 TEST(FileTableTest, ReadsAsAPlainModelOfStringsOverRandomWrites) {
   constexpr int kSlots = 40;
-  constexpr int kRows = 42;
+  constexpr int kRows = 41;
   FileTable table;
   RecordingReporter reporter;
   std::vector<std::string> slots(kSlots);
@@ -112,33 +94,33 @@ TEST(FileTableTest, ReadsAsAPlainModelOfStringsOverRandomWrites) {
   };
   // A text of the table itself, or a tail of it, as a view.
   const auto tableText = [&]() -> std::string_view {
-    std::string_view text = below(2) == 0 ? table.pathSlot(below(kSlots))
-                                          : table.cell(below(kColumnCount), below(kRows));
+    std::string_view text = below(2) == 0 ? table.path(below(kSlots))
+                                          : table.text(below(kRows), Column(below(kColumnCount)));
     return text.substr(
         text.empty() ? 0 : static_cast<std::size_t>(below(static_cast<int>(text.size()))));
   };
   for (int step = 0; step < 20000; ++step) {
-    const int column = below(kColumnCount);
+    const Column column = Column(below(kColumnCount));
     const int row = below(kRows);
     const int slot = below(kSlots);
     switch (below(8)) {
       case 0: {
         const std::string text = below(3) == 0 ? std::string() : freshText();
-        table.setCell(column, row, text);
+        table.setText(row, column, text);
         cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
         break;
       }
       case 1: {
         constexpr std::array<std::string_view, 3> kLiterals = {"1", "+", ""};
         const std::string_view literal = kLiterals[static_cast<std::size_t>(below(3))];
-        table.setCellToLiteral(column, row, literal);
+        table.setTextToLiteral(row, column, literal);
         cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = literal;
         break;
       }
       case 2: {
         const std::string_view text = tableText();
         const std::string copy(text);
-        table.setCell(column, row, text);
+        table.setText(row, column, text);
         cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = copy;
         break;
       }
@@ -146,194 +128,156 @@ TEST(FileTableTest, ReadsAsAPlainModelOfStringsOverRandomWrites) {
         const std::string fresh = freshText();
         const std::string_view text = below(2) == 0 ? std::string_view(fresh) : tableText();
         const std::string copy(text);
-        table.setPathSlot(slot, text);
+        table.setPath(slot, text);
         slots[static_cast<std::size_t>(slot)] = copy;
         break;
       }
       case 4: {
-        FileTable::HeldText taken = table.TakeCell(column, row);
+        FileTable::HeldText taken = table.TakeText(row, column);
         std::string& modelled =
             cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
         ASSERT_EQ(taken.view(), modelled) << step;
         if (below(2) == 0) {
-          table.setCell(column, row, std::move(taken));
+          table.setText(row, column, std::move(taken));
         } else {
           modelled.clear();
         }
         break;
       }
       case 5: {
-        if (table.fileCount() >= kSlots - 1 || table.pathListCount() >= kSlots - 1) break;
+        if (table.fileCount() >= kSlots - 1 || table.listedCount() >= kSlots - 1) break;
         const std::string path = freshText();
         const std::string name = below(2) == 0 ? path.substr(path.rfind('/') + 1) : "other.mp3";
         const int listed = table.fileCount();
         table.AddListedFile(path, name);
         slots[static_cast<std::size_t>(listed)] = path;
-        cells[static_cast<std::size_t>(listed) + 1][kSourceColumn] = name;
+        cells[static_cast<std::size_t>(listed)][kSourceColumn] = name;
         entries.push_back(path);
         break;
       }
       case 6:
         if (below(10) != 0) break;
-        for (int k = 0; k <= table.pathListCount() && k < kSlots; ++k) {
+        for (int k = 0; k <= table.listedCount() && k < kSlots; ++k) {
           slots[static_cast<std::size_t>(k)].clear();
-          for (std::string& text : cells[static_cast<std::size_t>(k) + 1]) text.clear();
+          for (std::string& text : cells[static_cast<std::size_t>(k)]) text.clear();
         }
         Clear(table, reporter);
         break;
       case 7:
         if (below(10) != 0) break;
-        table.clearPathList();
+        table.ForgetListedPaths();
         entries.clear();
         break;
     }
     for (int k = 0; k < kSlots; ++k)
-      ASSERT_EQ(table.pathSlot(k), slots[static_cast<std::size_t>(k)]) << step;
-    ASSERT_EQ(table.pathListCount(), static_cast<int>(entries.size())) << step;
+      ASSERT_EQ(table.path(k), slots[static_cast<std::size_t>(k)]) << step;
+    ASSERT_EQ(table.listedCount(), static_cast<int>(entries.size())) << step;
     for (std::size_t k = 0; k < entries.size(); ++k) {
-      ASSERT_EQ(table.pathListEntry(static_cast<int>(k)), entries[k]) << step;
+      ASSERT_EQ(table.listedPath(static_cast<int>(k)), entries[k]) << step;
     }
     for (int r = 0; r < kRows; ++r) {
       for (int c = 0; c < kColumnCount; ++c) {
-        ASSERT_EQ(table.cell(c, r), cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+        ASSERT_EQ(table.text(r, Column(c)),
+                  cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
             << step << " " << c << " " << r;
       }
     }
   }
 }
 
-TEST(FileTableTest, ClearingThePathListResetsItsSelection) {
-  FileTable table;
-  table.AppendPathListEntry("/music/a.mp3");
-  table.AppendPathListEntry("/music/b.mp3");
-  table.setPathListSelection(1);
-  table.clearPathList();
-  EXPECT_EQ(table.pathListCount(), 0);
-  EXPECT_EQ(table.pathListSelection(), -1);
-}
-
 TEST(FileTableTest, ThePathListTakesTenThousandEntriesAndRefusesTheNext) {
   FileTable table;
-  for (int k = 0; k < 10000; ++k) table.AppendPathListEntry("/music/" + std::to_string(k));
+  for (int k = 0; k < 10000; ++k) table.AppendListedPath("/music/" + std::to_string(k));
 
-  EXPECT_THROW(table.AppendPathListEntry("/music/one too many.mp3"), EngineError);
+  EXPECT_THROW(table.AppendListedPath("/music/one too many.mp3"), EngineError);
 
-  EXPECT_EQ(table.pathListCount(), 10000);
-  EXPECT_EQ(table.pathListEntry(9999), "/music/9999");
-}
-
-struct RowCountCase {
-  int currentRow;
-  int newRowCount;
-  int expectedCurrentRow;
-};
-
-class RowCountTest : public ::testing::TestWithParam<RowCountCase> {};
-
-TEST_P(RowCountTest, MovesTheCurrentRowOnlyWhenItFallsOutOfTheRows) {
-  FileTable table;
-  table.setRowCount(10);
-  table.setCurrentRow(GetParam().currentRow);
-  table.setRowCount(GetParam().newRowCount);
-  EXPECT_EQ(table.rowCount(), GetParam().newRowCount);
-  EXPECT_EQ(table.currentRow(), GetParam().expectedCurrentRow);
-}
-
-INSTANTIATE_TEST_SUITE_P(FileTable, RowCountTest,
-                         Values(RowCountCase{9, 2, 1}, RowCountCase{9, 9, 8},
-                                RowCountCase{9, 10, 9}, RowCountCase{9, 400, 9},
-                                RowCountCase{1, 2, 1}, RowCountCase{5, 5, 4}));
-
-TEST(FileTableTest, GrowingTheRowCountAgainLeavesTheMovedCurrentRow) {
-  FileTable table;
-  table.setCurrentRow(9);
-  table.setRowCount(2);
-  table.setRowCount(10);
-  EXPECT_EQ(table.currentRow(), 1);
+  EXPECT_EQ(table.listedCount(), 10000);
+  EXPECT_EQ(table.listedPath(9999), "/music/9999");
 }
 
 class ClearTest : public ::testing::Test {
  protected:
-  // Fills `count` rows, slots and path-list entries as a scan would, plus every column.
+  // Fills `count` rows and listed paths as a scan would, and every text of the rows.
   void Fill(int count) {
     table_.setFolderPrefix("/music/");
     for (int k = 0; k < count; ++k) {
       const std::string name = "track" + std::to_string(k) + ".mp3";
       table_.AddListedFile("/music/" + name, name);
-      table_.setCell(kNewNameColumn, k + 1, "new.mp3");
-      table_.setCell(kOutcomeColumn, k + 1, "1");
+      table_.setText(k, kNewNameColumn, "new.mp3");
+      table_.setText(k, kOutcomeColumn, "1");
     }
   }
 
   FileTable table_;
+  GridWays gridWays_{table_};
   RecordingReporter reporter_;
 };
 
-TEST_F(ClearTest, OnAnEmptyListEmptiesSlotZeroAndRowOneOnly) {
-  table_.setPathSlot(0, "/music/left.mp3");
-  table_.setPathSlot(1, "/music/other.mp3");
-  table_.setCell(kSourceColumn, 1, "left.mp3");
-  table_.setCell(kNewNameColumn, 1, "new.mp3");
-  table_.setCell(kOutcomeColumn, 1, "+");
-  table_.setCell(kNewNameColumn, 2, "kept.mp3");
+TEST_F(ClearTest, OnAnEmptyListEmptiesRowZeroOnly) {
+  table_.setPath(0, "/music/left.mp3");
+  table_.setPath(1, "/music/other.mp3");
+  table_.setText(0, kSourceColumn, "left.mp3");
+  table_.setText(0, kNewNameColumn, "new.mp3");
+  table_.setText(0, kOutcomeColumn, "+");
+  table_.setText(1, kNewNameColumn, "kept.mp3");
   table_.setFileCount(7);
 
   Clear(table_, reporter_);
 
-  EXPECT_EQ(table_.pathSlot(0), "");
-  EXPECT_EQ(table_.cell(kSourceColumn, 1), "");
-  EXPECT_EQ(table_.cell(kNewNameColumn, 1), "");
-  EXPECT_EQ(table_.cell(kOutcomeColumn, 1), "");
+  EXPECT_EQ(table_.path(0), "");
+  EXPECT_EQ(table_.text(0, kSourceColumn), "");
+  EXPECT_EQ(table_.text(0, kNewNameColumn), "");
+  EXPECT_EQ(table_.text(0, kOutcomeColumn), "");
   EXPECT_EQ(table_.fileCount(), 0);
-  EXPECT_EQ(table_.pathSlot(1), "/music/other.mp3");
-  EXPECT_EQ(table_.cell(kNewNameColumn, 2), "kept.mp3");
+  EXPECT_EQ(table_.path(1), "/music/other.mp3");
+  EXPECT_EQ(table_.text(1, kNewNameColumn), "kept.mp3");
   EXPECT_THAT(reporter_.statuses, ElementsAre("Очистка списка...", "Список очищен."));
   EXPECT_TRUE(reporter_.warnings.empty());
 }
 
-TEST_F(ClearTest, EmptiesOneRowBeyondTheListAndKeepsListRowCountAndSelection) {
+TEST_F(ClearTest, EmptiesOneRowBeyondTheListAndKeepsTheListAndWhatTheGridShows) {
   Fill(3);
-  table_.setPathSlot(3, "/music/beyond.mp3");
-  table_.setCell(kNewNameColumn, 4, "by hand.mp3");
-  table_.setPathSlot(4, "/music/further.mp3");
-  table_.setCell(kNewNameColumn, 5, "further.mp3");
-  table_.setCurrentRow(2);
-  table_.setPathListSelection(1);
+  table_.setPath(3, "/music/beyond.mp3");
+  table_.setText(3, kNewNameColumn, "by hand.mp3");
+  table_.setPath(4, "/music/further.mp3");
+  table_.setText(4, kNewNameColumn, "further.mp3");
+  gridWays_.setCurrentRow(2);
+  gridWays_.setPathListSelection(1);
 
   Clear(table_, reporter_);
 
   for (int k = 0; k <= 3; ++k) {
-    EXPECT_EQ(table_.pathSlot(k), "") << "slot " << k;
-    for (int column : {kSourceColumn, kNewNameColumn, kOutcomeColumn}) {
-      EXPECT_EQ(table_.cell(column, k + 1), "") << "row " << k + 1 << " column " << column;
+    EXPECT_EQ(table_.path(k), "") << "row " << k;
+    for (Column column : {kSourceColumn, kNewNameColumn, kOutcomeColumn}) {
+      EXPECT_EQ(table_.text(k, column), "") << "row " << k << " column " << column;
     }
   }
-  EXPECT_EQ(table_.pathSlot(4), "/music/further.mp3");
-  EXPECT_EQ(table_.cell(kNewNameColumn, 5), "further.mp3");
+  EXPECT_EQ(table_.path(4), "/music/further.mp3");
+  EXPECT_EQ(table_.text(4, kNewNameColumn), "further.mp3");
   EXPECT_EQ(table_.fileCount(), 0);
-  EXPECT_EQ(table_.pathListCount(), 3);
-  EXPECT_EQ(table_.pathListEntry(2), "/music/track2.mp3");
-  EXPECT_EQ(table_.pathListSelection(), 1);
-  EXPECT_EQ(table_.rowCount(), 4);
-  EXPECT_EQ(table_.currentRow(), 2);
+  EXPECT_EQ(table_.listedCount(), 3);
+  EXPECT_EQ(table_.listedPath(2), "/music/track2.mp3");
+  EXPECT_EQ(gridWays_.pathListSelection(), 1);
+  EXPECT_EQ(gridWays_.rowCount(), 4);
+  EXPECT_EQ(gridWays_.currentRow(), 2);
   EXPECT_EQ(table_.folderPrefix(), "/music/");
 }
 
-TEST_F(ClearTest, AfterAScanAtTheLimitEmptiesTheSlotBeyondTheRows) {
+TEST_F(ClearTest, AfterAScanAtTheLimitEmptiesThePathBeyondTheListedRows) {
   Fill(10000);
-  table_.setPathSlot(10000, "/music/the 10001st.mp3");
+  table_.setPath(10000, "/music/the 10001st.mp3");
   table_.setFileCount(10001);
 
   Clear(table_, reporter_);
 
-  EXPECT_EQ(table_.pathSlot(0), "");
-  EXPECT_EQ(table_.pathSlot(9999), "");
-  EXPECT_EQ(table_.pathSlot(10000), "");
-  EXPECT_EQ(table_.cell(kSourceColumn, 10000), "");
-  EXPECT_EQ(table_.cell(kOutcomeColumn, 10000), "");
+  EXPECT_EQ(table_.path(0), "");
+  EXPECT_EQ(table_.path(9999), "");
+  EXPECT_EQ(table_.path(10000), "");
+  EXPECT_EQ(table_.text(9999, kSourceColumn), "");
+  EXPECT_EQ(table_.text(9999, kOutcomeColumn), "");
   EXPECT_EQ(table_.fileCount(), 0);
-  EXPECT_EQ(table_.pathListCount(), 10000);
-  EXPECT_EQ(table_.rowCount(), 10001);
+  EXPECT_EQ(table_.listedCount(), 10000);
+  EXPECT_EQ(gridWays_.rowCount(), 10001);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_P(PredictionByTheRules, OfARename) {
   table.StartFolderEntries(false);
   table.AddListedFile(folder.pathOf("a.mp3"), "a.mp3");
   table.AddOtherEntry("sub", platform::EntryKind::kFolder);
-  table.setCell(kNewNameColumn, 1, GetParam().newName);
+  table.setText(0, kNewNameColumn, GetParam().newName);
 
   EXPECT_EQ(PredictApply(table).front().outlook, GetParam().outlook);
 }

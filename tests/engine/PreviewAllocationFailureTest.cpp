@@ -77,7 +77,7 @@ TEST(PreviewAllocationFailure, EveryRowKeepsItsNewNameWhereverMemoryRunsOut) {
       FileTable table;
       for (std::size_t k = 0; k < rows.size(); ++k) {
         table.AddListedFile("/music/" + rows[k].name, rows[k].name);
-        table.setCell(kNewNameColumn, static_cast<int>(k) + 1, rows[k].newNameBefore);
+        table.setText(static_cast<int>(k), kNewNameColumn, rows[k].newNameBefore);
       }
       QuietReporter reporter;
       allocationsBeforeFailure = failAt;
@@ -89,7 +89,7 @@ TEST(PreviewAllocationFailure, EveryRowKeepsItsNewNameWhereverMemoryRunsOut) {
       allocationsBeforeFailure = -1;
       for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row& row = rows[k];
-        ASSERT_EQ(table.cell(kNewNameColumn, static_cast<int>(k) + 1),
+        ASSERT_EQ(table.text(static_cast<int>(k), kNewNameColumn),
                   gotThrough ? row.newNameAfter : row.newNameBefore)
             << "erase " << erase << ", allocation " << failAt << ", row " << k + 1;
       }

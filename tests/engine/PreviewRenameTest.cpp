@@ -32,8 +32,10 @@ class PreviewRenameTest : public ::testing::Test {
     for (const std::string& name : names) table_.AddListedFile("/music/" + name, name);
   }
 
-  void SetNewName(int row, const std::string& name) { table_.setCell(kNewNameColumn, row, name); }
-  std::string NewName(int row) const { return std::string(table_.cell(kNewNameColumn, row)); }
+  void SetNewName(int row, const std::string& name) {
+    table_.setText(row - 1, kNewNameColumn, name);
+  }
+  std::string NewName(int row) const { return std::string(table_.text(row - 1, kNewNameColumn)); }
 
   void Preview() { PreviewRename(table_, rules_, reporter_); }
 
@@ -73,7 +75,7 @@ TEST_F(PreviewRenameTest, ReplacesANameTypedByHand) {
 
 TEST_F(PreviewRenameTest, WalksOnlyTheRowsOfThePathList) {
   List({"a.mp3", "b.mp3"});
-  table_.setCell(kSourceColumn, 3, "c.mp3");
+  table_.setText(2, kSourceColumn, "c.mp3");
   SetNewName(3, "typed.mp3");
   rules_.caseMode = CaseMode::Upper;
   Preview();
@@ -84,7 +86,7 @@ TEST_F(PreviewRenameTest, WalksOnlyTheRowsOfThePathList) {
 
 // The state Clear leaves: the path list keeps its entries while their rows are empty.
 TEST_F(PreviewRenameTest, WalksPathListEntriesWhoseRowsWereEmptied) {
-  for (int k = 0; k < 3; ++k) table_.AppendPathListEntry("/music/gone.mp3");
+  for (int k = 0; k < 3; ++k) table_.AppendListedPath("/music/gone.mp3");
   rules_.extensionMode = ExtensionMode::Upper;
   Preview();
   EXPECT_EQ(NewName(1), "MP3");
@@ -95,7 +97,7 @@ TEST_F(PreviewRenameTest, WalksPathListEntriesWhoseRowsWereEmptied) {
 }
 
 TEST_F(PreviewRenameTest, WithoutListEntriesOnlyReportsAndConvertsNoCount) {
-  table_.setCell(kSourceColumn, 1, "a.mp3");
+  table_.setText(0, kSourceColumn, "a.mp3");
   SetNewName(1, "typed.mp3");
   rules_.useErase = true;
   rules_.eraseFromStart = U"abc";

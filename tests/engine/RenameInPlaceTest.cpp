@@ -45,8 +45,8 @@ std::vector<std::string> ListedNames() {
   RecordingReporter reporter;
   Search(table, reporter);
   std::vector<std::string> names;
-  for (int row = 1; row <= table.pathListCount(); ++row) {
-    names.emplace_back(table.cell(kSourceColumn, row));
+  for (int row = 1; row <= table.listedCount(); ++row) {
+    names.emplace_back(table.text(row - 1, kSourceColumn));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -132,7 +132,7 @@ TEST(RenameRaceTest, AFileLeftUnderOurNameIsToldAfterTheRun) {
   FileTable table;
   RecordingReporter reporter;
   Rescan(table, reporter);
-  table.setCell(kNewNameColumn, 1, "b.mp3");
+  table.setText(0, kNewNameColumn, "b.mp3");
   race::Arm(1, [&] {
     folder.CreateFile("a.mp3", "NEW");
     folder.CreateFile("b.mp3", "OTHER");
@@ -151,7 +151,7 @@ TEST(RenameRaceTest, AFileLeftUnderOurNameIsToldAfterTheRun) {
                                       folder.pathOf(ours) + "»."}));
   EXPECT_EQ(reporter.events.back(), "warning:" + reporter.warnings.back());
   EXPECT_TRUE(report.AnyRenameRefused());
-  EXPECT_EQ(table.pathListCount(), 3);
+  EXPECT_EQ(table.listedCount(), 3);
 }
 
 // The random trials of the rename engine on a file system without the no-replace flag, where

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "engine/Rescan.h"
 #include "engine/Search.h"
 #include "tests/support/RecordingReporter.h"
@@ -26,14 +27,15 @@ class ScanningTest : public ::testing::Test {
 
   std::vector<std::string> SourceNames() const {
     std::vector<std::string> names;
-    for (int row = 1; row <= table_.pathListCount(); ++row) {
-      names.emplace_back(table_.cell(kSourceColumn, row));
+    for (int row = 1; row <= table_.listedCount(); ++row) {
+      names.emplace_back(table_.text(row - 1, kSourceColumn));
     }
     return names;
   }
 
   CurrentScratchFolder folder_;
   FileTable table_;
+  GridWays gridWays_{table_};
   RecordingReporter reporter_;
 };
 

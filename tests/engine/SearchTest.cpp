@@ -126,13 +126,13 @@ TEST_P(ListingTest, ListsOnlyRegularVisibleFilesWhoseExtensionReadsMp3) {
   if (GetParam().listed) {
     EXPECT_THAT(SourceNames(), ElementsAre(GetParam().name));
     EXPECT_EQ(table_.fileCount(), 1);
-    EXPECT_EQ(table_.pathSlot(0), folder_.pathOf(GetParam().name));
-    EXPECT_EQ(table_.rowCount(), 2);
+    EXPECT_EQ(table_.path(0), folder_.pathOf(GetParam().name));
+    EXPECT_EQ(gridWays_.rowCount(), 2);
   } else {
     EXPECT_THAT(SourceNames(), IsEmpty());
     EXPECT_EQ(table_.fileCount(), 0);
-    EXPECT_EQ(table_.pathSlot(0), "");
-    EXPECT_EQ(table_.rowCount(), 10);
+    EXPECT_EQ(table_.path(0), "");
+    EXPECT_EQ(gridWays_.rowCount(), 10);
   }
   EXPECT_THAT(reporter_.warnings, IsEmpty());
 }
@@ -175,15 +175,15 @@ TEST_F(SearchTest, RecordsFullPathsInSlotsAndPathListInStepWithTheRows) {
 
   EXPECT_THAT(SourceNames(), UnorderedElementsAre("a.MP3", "b.mp3", "c.mp3"));
   EXPECT_EQ(table_.folderPrefix(), folder_.path() + platform::kPathSeparator);
-  ASSERT_EQ(table_.pathListCount(), 3);
+  ASSERT_EQ(table_.listedCount(), 3);
   for (int k = 0; k < 3; ++k) {
-    const std::string name(table_.cell(kSourceColumn, k + 1));
-    EXPECT_EQ(table_.pathSlot(k), folder_.pathOf(name));
-    EXPECT_EQ(table_.pathListEntry(k), folder_.pathOf(name));
+    const std::string name(table_.text(k, kSourceColumn));
+    EXPECT_EQ(table_.path(k), folder_.pathOf(name));
+    EXPECT_EQ(table_.listedPath(k), folder_.pathOf(name));
   }
-  EXPECT_EQ(table_.pathSlot(3), "");
+  EXPECT_EQ(table_.path(3), "");
   EXPECT_EQ(table_.fileCount(), 3);
-  EXPECT_EQ(table_.rowCount(), 4);
+  EXPECT_EQ(gridWays_.rowCount(), 4);
   EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:3"));
 }
 
@@ -196,46 +196,46 @@ TEST_F(SearchTest, ShowsUtf8AndWindows1251NamesDecodedAndKeepsTheirBytesInPaths)
   WriteFile(windows1251Name);
   Scan();
 
-  ASSERT_EQ(table_.pathListCount(), 2);
-  const int windows1251Row = table_.pathSlot(0) == folder_.pathOf(windows1251Name) ? 1 : 2;
+  ASSERT_EQ(table_.listedCount(), 2);
+  const int windows1251Row = table_.path(0) == folder_.pathOf(windows1251Name) ? 1 : 2;
   const int utf8Row = 3 - windows1251Row;
-  EXPECT_EQ(table_.cell(kSourceColumn, windows1251Row), "Песня 2.mp3");
-  EXPECT_EQ(table_.cell(kSourceColumn, utf8Row), "Песня.mp3");
-  EXPECT_EQ(table_.pathSlot(windows1251Row - 1), folder_.pathOf(windows1251Name));
-  EXPECT_EQ(table_.pathListEntry(windows1251Row - 1), folder_.pathOf(windows1251Name));
-  EXPECT_EQ(table_.pathSlot(utf8Row - 1), folder_.pathOf(utf8Name));
+  EXPECT_EQ(table_.text(windows1251Row - 1, kSourceColumn), "Песня 2.mp3");
+  EXPECT_EQ(table_.text(utf8Row - 1, kSourceColumn), "Песня.mp3");
+  EXPECT_EQ(table_.path(windows1251Row - 1), folder_.pathOf(windows1251Name));
+  EXPECT_EQ(table_.listedPath(windows1251Row - 1), folder_.pathOf(windows1251Name));
+  EXPECT_EQ(table_.path(utf8Row - 1), folder_.pathOf(utf8Name));
 }
 #endif
 
 TEST_F(SearchTest, AScanWithoutFilesLeavesTheRowCountAsItWas) {
   WriteFile("cover.jpg");
   Scan();
-  EXPECT_EQ(table_.rowCount(), 10);
+  EXPECT_EQ(gridWays_.rowCount(), 10);
   EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:0"));
 
-  table_.setRowCount(4);
+  gridWays_.setRowCount(4);
   Scan();
-  EXPECT_EQ(table_.rowCount(), 4);
+  EXPECT_EQ(gridWays_.rowCount(), 4);
 }
 
 TEST_F(SearchTest, TheFirstListedFileSetsTheRowCountWhichMovesTheCurrentRow) {
-  table_.setCurrentRow(9);
+  gridWays_.setCurrentRow(9);
   WriteFile("1.mp3");
   WriteFile("2.mp3");
   WriteFile("3.mp3");
   Scan();
-  EXPECT_EQ(table_.rowCount(), 4);
-  EXPECT_EQ(table_.currentRow(), 1);
+  EXPECT_EQ(gridWays_.rowCount(), 4);
+  EXPECT_EQ(gridWays_.currentRow(), 1);
 }
 
 TEST_F(SearchTest, ANewNameWrittenBelowTheListSurvivesClearAndMeetsTheFileListedThere) {
-  table_.setCell(kNewNameColumn, 3, "заранее.mp3");
+  table_.setText(2, kNewNameColumn, "заранее.mp3");
   WriteFile("1.mp3");
   WriteFile("2.mp3");
   WriteFile("3.mp3");
   Scan();
-  EXPECT_EQ(table_.cell(kNewNameColumn, 3), "заранее.mp3");
-  EXPECT_EQ(table_.cell(kNewNameColumn, 2), "");
+  EXPECT_EQ(table_.text(2, kNewNameColumn), "заранее.mp3");
+  EXPECT_EQ(table_.text(1, kNewNameColumn), "");
 }
 
 // Linux's root folder is "/".
@@ -244,8 +244,8 @@ TEST_F(SearchTest, InTheRootFolderThePrefixHasTwoSeparators) {
   ASSERT_EQ(chdir("/"), 0);
   Scan();
   EXPECT_EQ(table_.folderPrefix(), "//");
-  for (int k = 0; k < table_.pathListCount(); ++k) {
-    EXPECT_EQ(table_.pathListEntry(k).substr(0, 2), "//");
+  for (int k = 0; k < table_.listedCount(); ++k) {
+    EXPECT_EQ(table_.listedPath(k).substr(0, 2), "//");
   }
 }
 #endif
@@ -254,16 +254,16 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
   for (int i = 0; i < 10001; ++i) WriteFile(std::to_string(i) + ".mp3");
   Scan();
 
-  EXPECT_EQ(table_.pathListCount(), 10000);
+  EXPECT_EQ(table_.listedCount(), 10000);
   EXPECT_EQ(table_.fileCount(), 10001);
-  EXPECT_EQ(table_.rowCount(), 10001);
-  EXPECT_EQ(table_.cell(kSourceColumn, 10001), "");
+  EXPECT_EQ(gridWays_.rowCount(), 10001);
+  EXPECT_EQ(table_.text(10000, kSourceColumn), "");
   EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:10001"));
 
   std::vector<std::string> slots;
-  for (int k = 0; k <= 10000; ++k) slots.emplace_back(table_.pathSlot(k));
+  for (int k = 0; k <= 10000; ++k) slots.emplace_back(table_.path(k));
   std::vector<std::string> listed;
-  for (int k = 0; k < 10000; ++k) listed.emplace_back(table_.pathListEntry(k));
+  for (int k = 0; k < 10000; ++k) listed.emplace_back(table_.listedPath(k));
   EXPECT_EQ(std::find(listed.begin(), listed.end(), slots[10000]), listed.end());
   std::sort(slots.begin(), slots.end());
   EXPECT_EQ(std::unique(slots.begin(), slots.end()), slots.end()) << "each slot a file of its own";
@@ -273,11 +273,11 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
   // A further scan without Clear finds every slot taken and writes nothing.
   Search(table_, reporter_);
   EXPECT_EQ(table_.fileCount(), 10001);
-  EXPECT_EQ(table_.pathListCount(), 10000);
+  EXPECT_EQ(table_.listedCount(), 10000);
 
   Clear(table_, reporter_);
-  EXPECT_EQ(table_.pathSlot(10000), "");
-  EXPECT_EQ(table_.cell(kSourceColumn, 10000), "");
+  EXPECT_EQ(table_.path(10000), "");
+  EXPECT_EQ(table_.text(9999, kSourceColumn), "");
 }
 
 // Clear alone leaves the full path list in place; a scan then finds the list refusing a
@@ -285,7 +285,7 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
 TEST_F(SearchTest, AScanOntoAFullPathListFailsAndLaterWalksStayInsideTheSlots) {
   for (int i = 0; i < 10002; ++i) WriteFile(std::to_string(i) + ".mp3");
   Scan();
-  ASSERT_EQ(table_.pathListCount(), 10000);
+  ASSERT_EQ(table_.listedCount(), 10000);
   Clear(table_, reporter_);
   reporter_ = RecordingReporter();
 
@@ -294,15 +294,15 @@ TEST_F(SearchTest, AScanOntoAFullPathListFailsAndLaterWalksStayInsideTheSlots) {
   EXPECT_THAT(reporter_.events,
               ElementsAre("status:" + kReading, "status:" + kFailure, "warning:" + kFailure,
                           "status:Чтение завершено. Найдено файлов:1"));
-  EXPECT_EQ(table_.pathListCount(), 10000);
+  EXPECT_EQ(table_.listedCount(), 10000);
   EXPECT_EQ(table_.fileCount(), 1);
-  EXPECT_EQ(table_.rowCount(), 2);
-  EXPECT_NE(table_.pathSlot(0), "");
-  EXPECT_NE(table_.cell(kSourceColumn, 1), "");
+  EXPECT_EQ(gridWays_.rowCount(), 2);
+  EXPECT_NE(table_.path(0), "");
+  EXPECT_NE(table_.text(0, kSourceColumn), "");
 
   Clear(table_, reporter_);
-  EXPECT_EQ(table_.pathSlot(0), "");
-  EXPECT_EQ(table_.cell(kSourceColumn, 1), "");
+  EXPECT_EQ(table_.path(0), "");
+  EXPECT_EQ(table_.text(0, kSourceColumn), "");
   EXPECT_EQ(table_.fileCount(), 0);
 }
 
@@ -347,8 +347,8 @@ TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsListed) {
   EXPECT_GT(table_.folderPrefix().size(), std::size_t{PATH_MAX});
   EXPECT_EQ(table_.folderPrefix().back(), '/');
   EXPECT_THAT(SourceNames(), ElementsAre("song.mp3"));
-  ASSERT_EQ(table_.pathListCount(), 1);
-  EXPECT_EQ(table_.pathListEntry(0), table_.folderPrefix() + "song.mp3");
+  ASSERT_EQ(table_.listedCount(), 1);
+  EXPECT_EQ(table_.listedPath(0), table_.folderPrefix() + "song.mp3");
 }
 
 TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsRenamedInLikeAnyOther) {
@@ -356,11 +356,11 @@ TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsRenamedInLikeAnyOther) {
   ASSERT_EQ(deep.levels(), 25);
   WriteFile("song.mp3", "S");
   Scan();
-  table_.setCell(kNewNameColumn, 1, "Song.mp3");
+  table_.setText(0, kNewNameColumn, "Song.mp3");
 
   const ApplyReport report = RenameListedRows(table_, reporter_);
 
-  EXPECT_EQ(table_.cell(kOutcomeColumn, 1), "1");
+  EXPECT_EQ(table_.text(0, kOutcomeColumn), "1");
   EXPECT_FALSE(report.failure);
   EXPECT_EQ(ReadFile("Song.mp3"), "S");
   EXPECT_NE(access("song.mp3", F_OK), 0);
@@ -379,7 +379,7 @@ TEST_F(SearchTest, AFolderRemovedWhileCurrentListsNothingAndIsNoFailure) {
 
   EXPECT_EQ(table_.fileCount(), 0);
   EXPECT_EQ(table_.folderPrefix(), "");
-  EXPECT_EQ(table_.rowCount(), 10);
+  EXPECT_EQ(gridWays_.rowCount(), 10);
   EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:0"));
   EXPECT_THAT(reporter_.warnings, IsEmpty());
 }

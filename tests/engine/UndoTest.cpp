@@ -49,9 +49,9 @@ TEST_F(UndoTest, GivesEveryFileItsOldNameBackInReverseOrder) {
   }
   const std::vector<std::string> before = FolderContents();
   Rescan(table_, reporter_);
-  const int aRow = table_.cell(kSourceColumn, 1) == "a_1.mp3" ? 1 : 2;
-  table_.setCell(kNewNameColumn, aRow, "z.mp3");
-  table_.setCell(kNewNameColumn, 3 - aRow, "a_1.mp3");
+  const int aRow = table_.text(0, kSourceColumn) == "a_1.mp3" ? 1 : 2;
+  table_.setText(aRow - 1, kNewNameColumn, "z.mp3");
+  table_.setText(3 - aRow - 1, kNewNameColumn, "a_1.mp3");
   UndoRecord record(table_.folderPrefix());
   RenameListedRows(table_, reporter_, &record);
   Rescan(table_, reporter_);
@@ -164,11 +164,11 @@ TEST_F(UndoTest, TheScansInodeNumbersAreThoseOfTheFiles) {
   const platform::HeldFolder folder(table_.folderPrefix());
   if (table_.fileNode(0) == 0) GTEST_SKIP() << "the folder tells no inode numbers";
 
-  for (int slot = 0; slot < table_.pathListCount(); ++slot) {
-    const std::string_view name = table_.cell(kSourceColumn, FileTable::RowOfEntry(slot));
+  for (int row = 0; row < table_.listedCount(); ++row) {
+    const std::string_view name = table_.text(row, kSourceColumn);
     const std::optional<platform::FileIdentity> seen = folder.IdentityOf(name);
     ASSERT_TRUE(seen.has_value()) << name;
-    EXPECT_EQ(table_.fileNode(slot), seen->node) << name;
+    EXPECT_EQ(table_.fileNode(row), seen->node) << name;
   }
 }
 
@@ -181,10 +181,10 @@ TEST_F(UndoTest, AFileReplacedSinceTheScanIsRecordedAsItNowIs) {
   rules.useReplace = true;
   PreviewRename(table_, rules, reporter_);
   // All but the first listed file, whose number alone a check of the scan would look at.
-  std::vector<std::string> expected = {std::string(table_.cell(kSourceColumn, 1)) + "=" +
-                                       std::string(table_.cell(kSourceColumn, 1))};
+  std::vector<std::string> expected = {std::string(table_.text(0, kSourceColumn)) + "=" +
+                                       std::string(table_.text(0, kSourceColumn))};
   for (int row = 2; row <= 3; ++row) {
-    const std::string name(table_.cell(kSourceColumn, row));
+    const std::string name(table_.text(row - 1, kSourceColumn));
     folder_.CreateFile("saved", "new " + name);
     std::filesystem::rename(folder_.pathOf("saved"), folder_.pathOf(name));
     expected.push_back(name + "=new " + name);

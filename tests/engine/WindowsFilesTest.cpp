@@ -82,7 +82,7 @@ class WindowsFilesTest : public ScanningTest {
   // Gives the listed rows their new names, then renames as the front ends do.
   void Apply(const std::vector<std::string>& newNames) {
     for (std::size_t i = 0; i < newNames.size(); ++i) {
-      table_.setCell(kNewNameColumn, static_cast<int>(i) + 1, newNames[i]);
+      table_.setText(static_cast<int>(i), kNewNameColumn, newNames[i]);
     }
     report_ = RenameListedRows(table_, reporter_);
     Rescan(table_, reporter_);
@@ -127,7 +127,7 @@ TEST_P(ListingByAttributes, ListsFilesWithoutTheHiddenSystemOrDirectoryAttribute
 
   if (c.listed) {
     EXPECT_THAT(SourceNames(), ElementsAre(c.name));
-    EXPECT_EQ(table_.pathSlot(0), folder_.pathOf(c.name));
+    EXPECT_EQ(table_.path(0), folder_.pathOf(c.name));
   } else {
     EXPECT_THAT(SourceNames(), IsEmpty());
     EXPECT_EQ(table_.fileCount(), 0);
@@ -165,7 +165,7 @@ TEST_P(NonAsciiNames, AreListedAndRenamedAsTheyAreSpelt) {
 
   Scan();
   ASSERT_THAT(SourceNames(), ElementsAre(c.name));
-  EXPECT_EQ(table_.pathSlot(0), folder_.pathOf(c.name));
+  EXPECT_EQ(table_.path(0), folder_.pathOf(c.name));
   Apply({c.newName});
 
   EXPECT_THAT(WideNames(folder()), ElementsAre(Wide(c.newName)));
@@ -194,8 +194,8 @@ TEST_F(WindowsFilesTest, ANameWithALoneSurrogateReadsWithTheReplacementCharacter
   CloseHandle(file);
 
   Scan();
-  ASSERT_EQ(table_.pathListCount(), 1);
-  EXPECT_EQ(table_.cell(kSourceColumn, 1), "a\uFFFDb.mp3");
+  ASSERT_EQ(table_.listedCount(), 1);
+  EXPECT_EQ(table_.text(0, kSourceColumn), "a\uFFFDb.mp3");
   Apply({"x.mp3"});
 
   EXPECT_THAT(WideNames(folder()), ElementsAre(L"x.mp3"));
@@ -233,11 +233,11 @@ TEST_F(WindowsFilesTest, ANewLetterCaseIsApplied) {
   CreateWideFile(folder() + L"\\Песня.mp3", "песня");
 
   Scan();
-  ASSERT_EQ(table_.pathListCount(), 2);
+  ASSERT_EQ(table_.listedCount(), 2);
   const std::map<std::string, std::string> newNameOf = {{"song.mp3", "Song.mp3"},
                                                         {"Песня.mp3", "ПЕсня.mp3"}};
-  Apply({newNameOf.at(std::string(table_.cell(kSourceColumn, 1))),
-         newNameOf.at(std::string(table_.cell(kSourceColumn, 2)))});
+  Apply({newNameOf.at(std::string(table_.text(0, kSourceColumn))),
+         newNameOf.at(std::string(table_.text(1, kSourceColumn)))});
 
   EXPECT_THAT(WideNames(folder()), ElementsAre(L"Song.mp3", L"ПЕсня.mp3"));
   EXPECT_EQ(ReadWideFile(folder() + L"\\Song.mp3"), "song");
@@ -258,7 +258,7 @@ TEST_F(WindowsFilesTest, AFileWhoseFullPathIsLongerThanMaxPathIsListedAndRenamed
 
   Scan();
   ASSERT_THAT(SourceNames(), ElementsAre(name));
-  ASSERT_GT(table_.pathSlot(0).size(), std::size_t{MAX_PATH});
+  ASSERT_GT(table_.path(0).size(), std::size_t{MAX_PATH});
   Apply({newName});
   ASSERT_EQ(platform::EnterFolder(folder_.path()), 0);
 

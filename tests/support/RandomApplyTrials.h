@@ -121,24 +121,24 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
     rules.extensionMode =
         static_cast<ExtensionMode>(std::uniform_int_distribution<int>(0, 3)(random));
     PreviewRename(table, rules, reporter);
-    const int listed = table.pathListCount();
+    const int listed = table.listedCount();
     for (int row = 1; row <= listed; ++row) {
       if (!chance(30)) continue;
       const int other = std::uniform_int_distribution<int>(1, listed)(random);
       const std::vector<std::string> typed = {
-          std::string(table.cell(kSourceColumn, other)),
-          std::string(table.cell(kNewNameColumn, other)),
+          std::string(table.text(other - 1, kSourceColumn)),
+          std::string(table.text(other - 1, kNewNameColumn)),
           "",
           "sub/moved.mp3",
           "../up.mp3",
           "nowhere/x.mp3",
           std::string(251, 'w') + ".mp3",
           std::string(252, 'w') + ".mp3",
-          "/" + std::string(table.cell(kSourceColumn, row)),
-          "./" + std::string(table.cell(kSourceColumn, other)),
-          "sub/../" + std::string(table.cell(kSourceColumn, other)),
+          "/" + std::string(table.text(row - 1, kSourceColumn)),
+          "./" + std::string(table.text(other - 1, kSourceColumn)),
+          "sub/../" + std::string(table.text(other - 1, kSourceColumn)),
           "../album/x.mp3"};
-      table.setCell(kNewNameColumn, row, pick(typed));
+      table.setText(row - 1, kNewNameColumn, pick(typed));
     }
 
     const std::vector<std::string> before = ContentsUnder(scratch.path());
@@ -149,8 +149,8 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
     std::vector<bool> renamed(predicted.size(), false);
     std::vector<bool> walked(predicted.size(), false);
     for (const RowRename& row : report.rows) {
-      renamed.at(static_cast<std::size_t>(row.row) - 1) = row.renamed;
-      walked.at(static_cast<std::size_t>(row.row) - 1) = true;
+      renamed.at(static_cast<std::size_t>(row.row)) = row.renamed;
+      walked.at(static_cast<std::size_t>(row.row)) = true;
     }
     std::string mispredictions;
     for (std::size_t k = 0; k < predicted.size(); ++k) {

@@ -23,7 +23,7 @@ class ApplyRaceTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window.form1));
     Mp3Folder folder({"a.mp3"});
     window.ChooseFolder(folder.qpath());
-    window.table.setCell(velmora::kNewNameColumn, 1, "b.mp3");
+    window.table.setText(0, velmora::kNewNameColumn, "b.mp3");
     velmora::race::Arm(1, [&folder] {
       folder.CreateFile("a.mp3", "NEW");
       folder.CreateFile("b.mp3", "OTHER");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/ui/RecordingMediaDevice.h"
 #include "tests/ui/ScriptedPrompts.h"
@@ -38,7 +39,7 @@ class Mp3Folder : public ScratchFolder {
 // The program as start-up builds it, with scripted prompts and a recording media device.
 // The working directory is put back when it ends.
 struct MainWindowHarness {
-  MainWindowHarness() : form1(table, device, prompts), form2(&form1), form3(table, &form1) {
+  MainWindowHarness() : form1(gridWays, device, prompts), form2(&form1), form3(gridWays, &form1) {
     form1.AttachDialogs(form2, form3);
     form1.show();
   }
@@ -74,6 +75,7 @@ struct MainWindowHarness {
 
   std::filesystem::path startFolder = std::filesystem::current_path();
   FileTable table;
+  GridWays gridWays{table};
   RecordingMediaDevice device;
   ScriptedPrompts prompts;
   TForm1 form1;

@@ -50,7 +50,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("Переименованный файл"));
     QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("Процесс"));
     QCOMPARE(model->rowCount(), 9);
-    QCOMPARE(window_->table.currentRow(), 1);
+    QCOMPARE(window_->gridWays.currentRow(), 1);
   }
 
   // Choose a folder, switch on the replacement, preview, name one file by hand, apply.
@@ -94,7 +94,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->Column(1, 2), Texts({"", ""}));
     QCOMPARE(window_->Column(2, 2), Texts({"", ""}));
     QCOMPARE(window_->status(), QString("Чтение завершено. Найдено файлов:2"));
-    QCOMPARE(window_->table.pathListSelection(), -1);
+    QCOMPARE(window_->gridWays.pathListSelection(), -1);
   }
 
   void failingScanShowsTheWarningBox() {
@@ -281,11 +281,11 @@ class MainWindowTest : public QObject {
   }
 
   void setFNameOnTheHeaderRowDoesNothing() {
-    window_->table.setCurrentRow(0);
+    window_->gridWays.setCurrentRow(0);
     window_->prompts.answerModal = [](QDialog&) { return int(QDialog::Accepted); };
     window_->form1.actions().setFName->trigger();
     QVERIFY(window_->prompts.modalDialogs.empty());
-    QCOMPARE(window_->table.cell(velmora::kNewNameColumn, 0), std::string());
+    QCOMPARE(window_->table.text(0, velmora::kNewNameColumn), std::string());
   }
 
   void setFNameCancelledLeavesTheRow() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "tests/support/DialogFixture.h"
 #include "ui/NewNameDialogNames.h"
 #include "ui/Nfilename.h"
@@ -18,14 +19,15 @@ using Names = NewNameDialogNames;
 // A base of the fixture, so that the table is made before the dialog that keeps it.
 struct ListedFiles {
   FileTable table;
+  GridWays gridWays{table};
 };
 
 // The dialog over two listed files: row 1 without a new name, row 2 with one.
 struct NewNameFixture : ListedFiles, DialogFixture<TForm3> {
-  NewNameFixture() : DialogFixture(table) {
-    table.setCell(kSourceColumn, 1, "Артист_-_Песня.mp3");
-    table.setCell(kSourceColumn, 2, "track02.mp3");
-    table.setCell(kNewNameColumn, 2, "Track 02.mp3");
+  NewNameFixture() : DialogFixture(gridWays) {
+    table.setText(0, kSourceColumn, "Артист_-_Песня.mp3");
+    table.setText(1, kSourceColumn, "track02.mp3");
+    table.setText(1, kNewNameColumn, "Track 02.mp3");
   }
 };
 
@@ -77,7 +79,7 @@ class NewNameDialogTest : public QObject {
   void ProposesNameOfCurrentRow() {
     QFETCH(int, row);
     QFETCH(QString, proposal);
-    fixture_->table.setCurrentRow(row);
+    fixture_->gridWays.setCurrentRow(row);
     fixture_->Open();
 
     auto* nameEdit = fixture_->child<QLineEdit>(Names::nameEdit);
@@ -101,7 +103,7 @@ class NewNameDialogTest : public QObject {
   void ClosesWithResult() {
     QFETCH(QString, how);
     QFETCH(int, result);
-    fixture_->table.setCurrentRow(1);
+    fixture_->gridWays.setCurrentRow(1);
     fixture_->Open();
     auto* nameEdit = fixture_->child<QLineEdit>(Names::nameEdit);
     QTest::keyClicks(nameEdit, "New name.mp3");
@@ -124,7 +126,7 @@ class NewNameDialogTest : public QObject {
   }
 
   void ConfirmsEmptiedName() {
-    fixture_->table.setCurrentRow(2);
+    fixture_->gridWays.setCurrentRow(2);
     fixture_->Open();
     QTest::keyClick(fixture_->child<QLineEdit>(Names::nameEdit), Qt::Key_Backspace);
     QTest::keyClick(fixture_->child<QLineEdit>(Names::nameEdit), Qt::Key_Enter);
@@ -136,20 +138,20 @@ class NewNameDialogTest : public QObject {
   // A later showing proposes the then current row afresh, again wholly selected, and
   // the typed text of the earlier showing is gone.
   void ReusedDialogProposesAfresh() {
-    fixture_->table.setCurrentRow(1);
+    fixture_->gridWays.setCurrentRow(1);
     fixture_->Open();
     auto* nameEdit = fixture_->child<QLineEdit>(Names::nameEdit);
     QTest::keyClicks(nameEdit, "abandoned.mp3");
     QTest::keyClick(nameEdit, Qt::Key_Escape);
 
-    fixture_->table.setCurrentRow(2);
+    fixture_->gridWays.setCurrentRow(2);
     fixture_->Open();
     QCOMPARE(nameEdit->text(), QString("Track 02.mp3"));
     QCOMPARE(nameEdit->selectedText(), QString("Track 02.mp3"));
     QCOMPARE(QApplication::focusWidget(), nameEdit);
 
     QTest::keyClick(nameEdit, Qt::Key_Escape);
-    fixture_->table.setCurrentRow(1);
+    fixture_->gridWays.setCurrentRow(1);
     fixture_->Open();
     QCOMPARE(nameEdit->text(), QString("Артист_-_Песня.mp3"));
     QCOMPARE(nameEdit->selectedText(), QString("Артист_-_Песня.mp3"));

@@ -90,7 +90,7 @@ class OpenFromOutsideTest : public QObject {
     QCOMPARE(window_->status(), QString("Чтение завершено. Найдено файлов:2"));
     QCOMPARE(window_->list().model()->rowCount(), 2);
     QVERIFY(RowOf(*window_, "a_b.mp3", 2) > 0 && RowOf(*window_, "c.MP3", 2) > 0);
-    QCOMPARE(window_->table.currentRow(), 1);
+    QCOMPARE(window_->gridWays.currentRow(), 1);
     QVERIFY(window_->prompts.pickerInitialFolders.empty());
     QVERIFY(window_->prompts.warnings.empty());
 
@@ -116,8 +116,8 @@ class OpenFromOutsideTest : public QObject {
     QCOMPARE(window_->folderEdit().text(), folder.qpath());
     const int row = RowOf(*window_, name, 3);
     QVERIFY(row > 0);
-    QCOMPARE(window_->table.currentRow(), row);
-    QCOMPARE(window_->table.pathListSelection(), row - 1);
+    QCOMPARE(window_->gridWays.currentRow(), row);
+    QCOMPARE(window_->gridWays.pathListSelection(), row - 1);
     QCOMPARE(ShownListSelection(*window_), row - 1);
     QCOMPARE(window_->list().model()->index(row - 1, 0).data().toString(),
              folder.qpath() + "/" + name);
@@ -211,7 +211,7 @@ class OpenFromOutsideTest : public QObject {
     QCOMPARE(window_->folderEdit().text(), folder.qpath());
     QCOMPARE(window_->list().model()->rowCount(), 2);
     const int row = what == "b.Mp3" ? RowOf(*window_, "b.Mp3", 2) : 1;
-    QCOMPARE(window_->table.currentRow(), row);
+    QCOMPARE(window_->gridWays.currentRow(), row);
     QCOMPARE(ShownListSelection(*window_), what == "b.Mp3" ? row - 1 : -1);
   }
 

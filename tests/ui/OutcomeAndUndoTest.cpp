@@ -201,8 +201,8 @@ class OutcomeAndUndoTest : public QObject {
  private:
   // The grid row listing `name`.
   int RowOf(const std::string& name) const {
-    for (int row = 1; row < window_->table.rowCount(); ++row) {
-      if (window_->table.cell(velmora::kSourceColumn, row) == name) return row;
+    for (int row = 1; row < window_->gridWays.rowCount(); ++row) {
+      if (window_->table.text(row - 1, velmora::kSourceColumn) == name) return row;
     }
     return -1;
   }
@@ -213,7 +213,7 @@ class OutcomeAndUndoTest : public QObject {
 
   // Names the row by hand, as F6 does.
   void SetNewName(int row, const QString& name) {
-    window_->table.setCurrentRow(row);
+    window_->gridWays.setCurrentRow(row);
     window_->prompts.answerModal = [name](QDialog& dialog) {
       dialog.findChild<QLineEdit*>(velmora::NewNameDialogNames::nameEdit)->setText(name);
       return int(QDialog::Accepted);

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "player/Mpg123Device.h"
 #include "tests/player/PlayerTestSupport.h"
 #include "tests/ui/MainWindowHarness.h"
@@ -37,7 +38,7 @@ const QString kInitialCaption = "Чтобы воспроизвести файл,
 // The main window as start-up builds it, on the real media device, over a folder that
 // holds a 6 s file, a 1.5 s file and a file that is not MP3 at all.
 struct PlayerWindow {
-  PlayerWindow() : form1(table, device, prompts) {
+  PlayerWindow() : form1(gridWays, device, prompts) {
     std::filesystem::copy_file(Fixture("cbr.mp3"), folder.path() + "/long.mp3");
     std::filesystem::copy_file(Fixture("short.mp3"), folder.path() + "/short.mp3");
     std::filesystem::copy_file(Fixture("not-mp3.mp3"), folder.path() + "/broken.mp3");
@@ -64,12 +65,12 @@ struct PlayerWindow {
   // The grid row (1-based) that lists the file, and its full path.
   int RowOf(const char* name) const {
     for (int row = 1; row <= table.fileCount(); ++row) {
-      if (table.cell(velmora::kSourceColumn, row) == name) return row;
+      if (table.text(row - 1, velmora::kSourceColumn) == name) return row;
     }
     return -1;
   }
   QString PathOf(const char* name) const {
-    return QString::fromStdString(std::string(table.pathSlot(RowOf(name) - 1)));
+    return QString::fromStdString(std::string(table.path(RowOf(name) - 1)));
   }
   QPoint RowPoint(int row) { return grid().visualRect(grid().model()->index(row - 1, 0)).center(); }
 
@@ -83,6 +84,7 @@ struct PlayerWindow {
   std::filesystem::path startFolder = std::filesystem::current_path();
   velmora::Mp3Folder folder;
   velmora::FileTable table;
+  velmora::GridWays gridWays{table};
   velmora::Mpg123Device device;
   velmora::ScriptedPrompts prompts;
   velmora::TForm1 form1;
@@ -133,7 +135,7 @@ class PlayerCommandsTest : public QObject {
     w.list().SetSelection(w.RowOf("long.mp3") - 1);
     QTest::keyClick(&w.list(), Qt::Key_Return);
     QCOMPARE(w.status(), "Проигрываю " + w.PathOf("long.mp3"));
-    QCOMPARE(w.table.currentRow(), w.RowOf("long.mp3"));
+    QCOMPARE(w.gridWays.currentRow(), w.RowOf("long.mp3"));
     QCOMPARE(w.device.length(), 6000);
     QTest::qWait(300);
     QVERIFY_NEAR(w.device.position(), 300);
@@ -198,8 +200,8 @@ class PlayerCommandsTest : public QObject {
     QFETCH(int, currentRow);
     PlayerWindow& w = *window_;
     if (currentRow == 0) w.grid().SetRow(0);
-    QCOMPARE(w.table.currentRow(), currentRow);
-    QCOMPARE(w.table.pathListSelection(), -1);
+    QCOMPARE(w.gridWays.currentRow(), currentRow);
+    QCOMPARE(w.gridWays.pathListSelection(), -1);
 
     switch (way) {
       case PlayWay::kF2:
@@ -215,21 +217,21 @@ class PlayerCommandsTest : public QObject {
         break;
     }
 
-    QCOMPARE(w.table.currentRow(), currentRow);
+    QCOMPARE(w.gridWays.currentRow(), currentRow);
     if (currentRow == 0) {
       QVERIFY(w.prompts.errors.empty());
-      QCOMPARE(w.table.pathListSelection(), -1);
+      QCOMPARE(w.gridWays.pathListSelection(), -1);
       QVERIFY(!w.list().selectionModel()->hasSelection());
       QCOMPARE(w.status(), QString("Чтение завершено. Найдено файлов:3"));
       QVERIFY(!w.timer().isActive());
       return;
     }
-    QCOMPARE(w.table.pathListSelection(), 0);
+    QCOMPARE(w.gridWays.pathListSelection(), 0);
     QVERIFY(w.list().selectionModel()->isRowSelected(0));
     // The folder is read in the file system's order: row 1 may be the file that is no MP3,
     // which is opened, fails and is told.
     const bool playable = w.RowOf("broken.mp3") != 1;
-    const QString path = QString::fromStdString(std::string(w.table.pathSlot(0)));
+    const QString path = QString::fromStdString(std::string(w.table.path(0)));
     QCOMPARE(w.status(), (playable ? "Проигрываю " : "Открывается ") + path);
     QCOMPARE(w.prompts.errors.empty(), playable);
     QCOMPARE(w.timer().isActive(), playable);

@@ -150,7 +150,7 @@ class PlayerControllerTest : public QObject {
     player.List({Fixture("cbr.mp3"), Fixture("short.mp3")}, 0);
     player.controller.Play();
     QTest::qWait(300);
-    player.table.setPathListSelection(1);
+    player.gridWays.setPathListSelection(1);
     player.controller.Play();
     QCOMPARE(device.length(), 1500);
     QCOMPARE(player.reporter.statuses.back(), "Проигрываю " + Fixture("short.mp3"));
@@ -164,7 +164,7 @@ class PlayerControllerTest : public QObject {
     const std::string missing = Fixture("missing.mp3");
     player.List({Fixture("cbr.mp3"), missing}, 0);
     player.controller.Play();
-    player.table.setPathListSelection(1);
+    player.gridWays.setPathListSelection(1);
     QCOMPARE(FailureOf([&] { player.controller.Play(); }),
              "Не удаётся открыть файл: файл не найден");
     QCOMPARE(player.reporter.statuses.back(), "Открывается " + missing);
@@ -205,9 +205,9 @@ class PlayerControllerTest : public QObject {
     QCOMPARE(FailureOf([&] { device.length(); }), velmora::kNoDeviceOpen);
 
     // What plays goes on.
-    player.table.setPathListSelection(0);
+    player.gridWays.setPathListSelection(0);
     player.controller.Play();
-    player.table.setPathListSelection(-1);
+    player.gridWays.setPathListSelection(-1);
     player.controller.Play();
     QCOMPARE(player.reporter.statuses.size(), std::size_t{2});
     QVERIFY(player.controller.timer().isActive());

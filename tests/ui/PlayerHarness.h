@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "engine/Text.h"
 #include "tests/support/RecordingReporter.h"
 #include "ui/PlayerController.h"
@@ -21,7 +22,7 @@ inline const QString kInitialCaption = "Чтобы воспроизвести ф
 // the status line around one controller.
 struct PlayerHarness {
   explicit PlayerHarness(MediaDevice& device)
-      : controller(device, table, panel, progress, reporter) {
+      : controller(device, gridWays, panel, progress, reporter) {
     panel.setText(kInitialCaption);
     progress.setRange(0, 100);
     progress.setValue(0);
@@ -29,16 +30,17 @@ struct PlayerHarness {
 
   // Lists the files as a scan does and selects one entry of the path list.
   void List(const std::vector<std::string>& paths, int selection) {
-    table.clearPathList();
+    table.ForgetListedPaths();
     table.setFileCount(0);
     for (const std::string& path : paths) table.AddListedFile(path, ToUtf8(DecodePath(path)));
-    table.setPathListSelection(selection);
+    gridWays.setPathListSelection(selection);
   }
 
   // One tick of Timer1, as its period ends.
   void Tick() { QVERIFY(QMetaObject::invokeMethod(&controller.timer(), "timeout")); }
 
   FileTable table;
+  GridWays gridWays{table};
   QLabel panel;
   QProgressBar progress;
   RecordingReporter reporter;

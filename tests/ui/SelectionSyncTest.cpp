@@ -25,23 +25,23 @@ class SelectionSyncTest : public QObject {
 
   void pressOnADataRowSelectsItsListEntry() {
     QTest::mouseClick(window_->grid().viewport(), Qt::LeftButton, {}, window_->GridRowPoint(3));
-    QCOMPARE(window_->table.currentRow(), 3);
-    QCOMPARE(window_->table.pathListSelection(), 2);
+    QCOMPARE(window_->gridWays.currentRow(), 3);
+    QCOMPARE(window_->gridWays.pathListSelection(), 2);
     QCOMPARE(window_->list().selectionModel()->selectedRows().size(), 1);
     QCOMPARE(window_->list().selectionModel()->selectedRows()[0].row(), 2);
   }
 
   void pressOnTheCurrentRowRaisesTheClickToo() {
     QTest::mouseClick(window_->grid().viewport(), Qt::LeftButton, {}, window_->GridRowPoint(1));
-    QCOMPARE(window_->table.currentRow(), 1);
-    QCOMPARE(window_->table.pathListSelection(), 0);
+    QCOMPARE(window_->gridWays.currentRow(), 1);
+    QCOMPARE(window_->gridWays.pathListSelection(), 0);
   }
 
   void pressOnTheHeaderRaisesNothing() {
     QHeaderView* header = window_->grid().horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(20, header->height() / 2));
-    QCOMPARE(window_->table.currentRow(), 1);
-    QCOMPARE(window_->table.pathListSelection(), -1);
+    QCOMPARE(window_->gridWays.currentRow(), 1);
+    QCOMPARE(window_->gridWays.pathListSelection(), -1);
   }
 
   void keyboardMovesRaiseTheClick_data() {
@@ -60,8 +60,8 @@ class SelectionSyncTest : public QObject {
     QFETCH(int, row);
     QFETCH(int, entry);
     QTest::keyClick(&window_->grid(), Qt::Key(key));
-    QCOMPARE(window_->table.currentRow(), row);
-    QCOMPARE(window_->table.pathListSelection(), entry);
+    QCOMPARE(window_->gridWays.currentRow(), row);
+    QCOMPARE(window_->gridWays.pathListSelection(), entry);
   }
 
   void wheelMovesTheCurrentRow() {
@@ -69,16 +69,16 @@ class SelectionSyncTest : public QObject {
                      QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                      false);
     QApplication::sendEvent(window_->grid().viewport(), &down);
-    QCOMPARE(window_->table.currentRow(), 3);
-    QCOMPARE(window_->table.pathListSelection(), 2);
+    QCOMPARE(window_->gridWays.currentRow(), 3);
+    QCOMPARE(window_->gridWays.pathListSelection(), 2);
   }
 
   void shiftExtendsTheHighlightAndAPlainMoveEndsIt() {
     QTest::keyClick(&window_->grid(), Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(&window_->grid(), Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(window_->grid().selectionModel()->selectedRows().size(), 3);
-    QCOMPARE(window_->table.currentRow(), 3);
-    QCOMPARE(window_->table.pathListSelection(), 2);
+    QCOMPARE(window_->gridWays.currentRow(), 3);
+    QCOMPARE(window_->gridWays.pathListSelection(), 2);
     QTest::keyClick(&window_->grid(), Qt::Key_Up);
     QCOMPARE(window_->grid().selectionModel()->selectedRows().size(), 1);
     QCOMPARE(window_->grid().selectionModel()->selectedRows()[0].row(), 1);
@@ -89,9 +89,9 @@ class SelectionSyncTest : public QObject {
 
   void characterKeyInTheGridSelectsTheEntryOfItsRow() {
     window_->list().SetSelection(0);
-    window_->table.setCurrentRow(3);
+    window_->gridWays.setCurrentRow(3);
     QTest::keyClick(&window_->grid(), Qt::Key_Return);
-    QCOMPARE(window_->table.pathListSelection(), 2);
+    QCOMPARE(window_->gridWays.pathListSelection(), 2);
     QVERIFY(window_->device.opened.empty());
   }
 
@@ -106,47 +106,47 @@ class SelectionSyncTest : public QObject {
     velmora::PathListView& list = window_->list();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       list.visualRect(list.model()->index(2, 0)).center());
-    QCOMPARE(window_->table.currentRow(), 3);
+    QCOMPARE(window_->gridWays.currentRow(), 3);
     QCOMPARE(gridClicks.count(), 1);
     QTest::keyClick(&list, Qt::Key_Up);
-    QCOMPARE(window_->table.pathListSelection(), 1);
-    QCOMPARE(window_->table.currentRow(), 2);
+    QCOMPARE(window_->gridWays.pathListSelection(), 1);
+    QCOMPARE(window_->gridWays.currentRow(), 2);
     // A move to the row the grid already has raises nothing.
     window_->list().SetSelection(1);
     QTest::keyClick(&list, Qt::Key_Home);
     QTest::keyClick(&list, Qt::Key_Home);
-    QCOMPARE(window_->table.currentRow(), 1);
+    QCOMPARE(window_->gridWays.currentRow(), 1);
     QCOMPARE(gridClicks.count(), 3);
   }
 
   void typingSelectsTheFirstEntryBeginningWithTheText() {
     velmora::PathListView& list = window_->list();
     QTest::keyClicks(&list, folder_.qpath().toUpper() + "/B");
-    QCOMPARE(list.model()->index(window_->table.pathListSelection(), 0).data().toString(),
+    QCOMPARE(list.model()->index(window_->gridWays.pathListSelection(), 0).data().toString(),
              folder_.qpath() + "/b.mp3");
-    QCOMPARE(window_->table.currentRow(), window_->table.pathListSelection() + 1);
+    QCOMPARE(window_->gridWays.currentRow(), window_->gridWays.pathListSelection() + 1);
   }
 
   void keyInAListWithoutSelectionMakesTheHeaderCurrent() {
     QTest::keyClick(&window_->list(), Qt::Key_Q);
-    QCOMPARE(window_->table.currentRow(), 0);
-    QCOMPARE(window_->table.pathListSelection(), -1);
+    QCOMPARE(window_->gridWays.currentRow(), 0);
+    QCOMPARE(window_->gridWays.pathListSelection(), -1);
     QVERIFY(window_->grid().selectionModel()->selectedRows().isEmpty());
   }
 
   void enterInTheListPlaysTheSelectedEntry() {
     window_->list().SetSelection(1);
     QTest::keyClick(&window_->list(), Qt::Key_Return);
-    QCOMPARE(window_->table.currentRow(), 2);
+    QCOMPARE(window_->gridWays.currentRow(), 2);
     QCOMPARE(window_->device.opened,
-             std::vector<std::string>({std::string(window_->table.pathSlot(1))}));
+             std::vector<std::string>({std::string(window_->table.path(1))}));
   }
 
   void f2PlaysTheClickedRow() {
     QTest::mouseClick(window_->grid().viewport(), Qt::LeftButton, {}, window_->GridRowPoint(3));
     QTest::keyClick(&window_->form1, Qt::Key_F2);
     QCOMPARE(window_->device.opened,
-             std::vector<std::string>({std::string(window_->table.pathSlot(2))}));
+             std::vector<std::string>({std::string(window_->table.path(2))}));
     QCOMPARE(window_->status().left(11), QString("Проигрываю "));
   }
 
@@ -159,26 +159,26 @@ class SelectionSyncTest : public QObject {
     const QPoint onHeader(20, header->height() / 2);
     QTest::mouseClick(header, Qt::LeftButton, {}, onHeader);
     QTest::mouseDClick(header, Qt::LeftButton, {}, onHeader);
-    const std::string second(window_->table.pathSlot(1));
+    const std::string second(window_->table.path(1));
     QCOMPARE(window_->device.opened, std::vector<std::string>({second, second}));
   }
 
   void forcedMoveOfASmallerRowCountRaisesNothing() {
     Mp3Folder small({"only.mp3"});
-    window_->table.setCurrentRow(3);
+    window_->gridWays.setCurrentRow(3);
     window_->ChooseFolder(small.qpath());
-    QCOMPARE(window_->table.rowCount(), 2);
-    QCOMPARE(window_->table.currentRow(), 1);
-    QCOMPARE(window_->table.pathListSelection(), -1);
+    QCOMPARE(window_->gridWays.rowCount(), 2);
+    QCOMPARE(window_->gridWays.currentRow(), 1);
+    QCOMPARE(window_->gridWays.pathListSelection(), -1);
     QCOMPARE(window_->grid().selectionModel()->selectedRows()[0].row(), 0);
   }
 
   void aRowBeyondTheListSelectsNoEntry() {
     window_->form1.actions().clear->trigger();
-    window_->table.clearPathList();
+    window_->table.ForgetListedPaths();
     QTest::mouseClick(window_->grid().viewport(), Qt::LeftButton, {}, window_->GridRowPoint(2));
-    QCOMPARE(window_->table.currentRow(), 2);
-    QCOMPARE(window_->table.pathListSelection(), -1);
+    QCOMPARE(window_->gridWays.currentRow(), 2);
+    QCOMPARE(window_->gridWays.pathListSelection(), -1);
   }
 
  private:

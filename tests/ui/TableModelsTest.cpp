@@ -8,6 +8,7 @@
 #include "engine/Apply.h"
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
 #include "engine/Search.h"
@@ -39,8 +40,9 @@ class TableModelsTest : public QObject {
     folder_ = std::make_unique<CurrentScratchFolder>();
     for (const char* name : {"b.mp3", "a.mp3", "c.mp3"}) folder_->CreateFile(name);
     table_ = std::make_unique<FileTable>();
-    grid_ = std::make_unique<FileTableModel>(*table_);
-    list_ = std::make_unique<PathListModel>(*table_);
+    gridWays_ = std::make_unique<GridWays>(*table_);
+    grid_ = std::make_unique<FileTableModel>(*gridWays_);
+    list_ = std::make_unique<PathListModel>(*gridWays_);
     for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(grid_.get()),
                                       static_cast<QAbstractItemModel*>(list_.get())}) {
       auto proxy = std::make_unique<QSortFilterProxyModel>();
@@ -59,6 +61,7 @@ class TableModelsTest : public QObject {
     proxies_.clear();
     list_.reset();
     grid_.reset();
+    gridWays_.reset();
     table_.reset();
     folder_.reset();
   }
@@ -84,7 +87,7 @@ class TableModelsTest : public QObject {
 
     Clear(*table_, reporter_);
     QCOMPARE(ColumnTexts(sortedGrid, kSourceColumn), QStringList({"", "", ""}));
-    table_->clearPathList();
+    table_->ForgetListedPaths();
     QCOMPARE(sortedList.rowCount(), 0);
 
     Search(*table_, reporter_);
@@ -94,21 +97,22 @@ class TableModelsTest : public QObject {
   }
 
   void rowsInsertedAndRemovedOutsideAScan() {
-    table_->setRowCount(5);
+    gridWays_->setRowCount(5);
     QCOMPARE(grid_->rowCount(), 4);
     QCOMPARE(proxies_[0]->rowCount(), 4);
-    table_->setRowCount(1);
+    gridWays_->setRowCount(1);
     QCOMPARE(proxies_[0]->rowCount(), 0);
-    table_->setRowCount(0);
-    table_->setRowCount(3);
+    gridWays_->setRowCount(0);
+    gridWays_->setRowCount(3);
     QCOMPARE(proxies_[0]->rowCount(), 2);
-    table_->setCell(kSourceColumn, 2, "z.mp3");
+    table_->setText(1, kSourceColumn, "z.mp3");
     QCOMPARE(proxies_[0]->index(0, kSourceColumn).data().toString(), QString("z.mp3"));
   }
 
  private:
   std::unique_ptr<CurrentScratchFolder> folder_;
   std::unique_ptr<FileTable> table_;
+  std::unique_ptr<GridWays> gridWays_;
   std::unique_ptr<FileTableModel> grid_;
   std::unique_ptr<PathListModel> list_;
   std::vector<std::unique_ptr<QSortFilterProxyModel>> proxies_;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/FileTable.h"
+#include "engine/GridWays.h"
 #include "player/Mpg123Device.h"
 #include "tests/ui/DarkPalette.h"
 #include "ui/Aboutunit.h"
@@ -199,12 +200,13 @@ void SaveScreenshot(QWidget& window, const QString& name) {
 // The program's windows as start-up makes them, with the real player and prompts, the main
 // window shown.
 struct RealWindows {
-  RealWindows() : form1(table, device, prompts), form2(&form1), form3(table, &form1) {
+  RealWindows() : form1(gridWays, device, prompts), form2(&form1), form3(gridWays, &form1) {
     form1.AttachDialogs(form2, form3);
     form1.show();
   }
 
   velmora::FileTable table;
+  velmora::GridWays gridWays{table};
   velmora::Mpg123Device device;
   velmora::DesktopPrompts prompts;
   velmora::TForm1 form1;
@@ -267,7 +269,7 @@ class XvfbWindowTest : public QObject {
     form1.OpenPath(folder.path());
     pages->setCurrentIndex(0);
     form1.findChild<QCheckBox*>(velmora::RenameSettingsNames::useReplaceBox)->click();
-    windows.table.setCurrentRow(2);
+    windows.gridWays.setCurrentRow(2);
     SaveScreenshot(form1, "preview-conflicts.png");
     // The same in a dark style.
     QApplication::setStyle("Fusion");
