@@ -8,18 +8,18 @@
 #include "engine/EngineTexts.h"
 #include "engine/GridWays.h"
 #include "engine/Text.h"
-#include "platform/CurrentFolder.h"
+#include "platform/Folder.h"
 #include "platform/FolderReader.h"
 
 namespace velmora {
 namespace {
 
-void ListCurrentFolder(FileTable& table) {
-  const std::optional<std::string> prefix = platform::CurrentFolderPrefix();
+void ListFolder(const platform::Folder& folder, FileTable& table) {
+  const std::optional<std::string> prefix = folder.Prefix();
   table.setFolderPrefix(prefix.value_or(std::string()));
   if (!prefix) return;
-  table.StartFolderEntries(platform::CurrentFolderIgnoresCase());
-  platform::FolderReader entries;
+  table.StartFolderEntries(folder.IgnoresCase());
+  platform::FolderReader entries(folder);
   std::string decodedName;
   // The count bound keeps a scan that was not preceded by Clear inside the rows for paths.
   while (table.fileCount() < GridWays::kRowsForPaths && entries.Next()) {
@@ -52,7 +52,7 @@ void Search(FileTable& table, Reporter& reporter) {
   try {
     reporter.Status(texts::kReading);
     const FileTable::Reset reset(table);
-    ListCurrentFolder(table);
+    ListFolder(platform::Folder("."), table);
   } catch (...) {
     reporter.Status(texts::kReadingFailed);
     reporter.WarningBox(texts::kReadingFailed);

@@ -28,8 +28,4 @@ std::optional<FileIdentity> FolderAt(const std::string& path);
 // where the folder's read-only attribute does not keep names from changing).
 bool FolderMayBeWritten(const std::string& path);
 
-// Whether the current directory's file system takes names that differ only in letter case
-// for the same name.
-bool CurrentFolderIgnoresCase();
-
 }  // namespace velmora::platform

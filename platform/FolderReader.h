@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/FileSystemQueries.h"
+#include "platform/Folder.h"
 
 #ifndef _WIN32
 #include <dirent.h>
@@ -14,11 +15,11 @@
 
 namespace velmora::platform {
 
-// Reads the entries of the current directory in the order the file system returns them.
-// A name is the entry's native bytes (on Windows its UTF-8 form).
+// Reads the entries of a folder in the order the file system returns them. A name is the
+// entry's native bytes (on Windows its UTF-8 form).
 class FolderReader {
  public:
-  FolderReader();
+  explicit FolderReader(const Folder& folder);
   ~FolderReader();
   FolderReader(const FolderReader&) = delete;
   FolderReader& operator=(const FolderReader&) = delete;

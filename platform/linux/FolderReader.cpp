@@ -3,11 +3,25 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora::platform {
+namespace {
 
-FolderReader::FolderReader()
-    : stream_(opendir(".")), folder_(stream_ == nullptr ? -1 : dirfd(stream_)) {}
+// The folder's entries as a stream, reached through its descriptor; null when the folder
+// cannot be read.
+DIR* OpenStream(const Folder& folder) {
+  const int reading = openat(folder.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (reading < 0) return nullptr;
+  DIR* const stream = fdopendir(reading);
+  if (stream == nullptr) close(reading);
+  return stream;
+}
+
+}  // namespace
+
+FolderReader::FolderReader(const Folder& folder)
+    : stream_(OpenStream(folder)), folder_(stream_ == nullptr ? -1 : dirfd(stream_)) {}
 
 FolderReader::~FolderReader() {
   if (stream_ != nullptr) closedir(stream_);

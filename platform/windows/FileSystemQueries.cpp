@@ -24,8 +24,4 @@ std::optional<FileIdentity> FolderAt(const std::string& path) {
 
 bool FolderMayBeWritten(const std::string&) { return true; }
 
-// The file systems of Windows compare names without letter case unless a folder is set to
-// tell case apart, which is rare.
-bool CurrentFolderIgnoresCase() { return true; }
-
 }  // namespace velmora::platform

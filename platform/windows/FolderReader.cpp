@@ -25,8 +25,8 @@ struct FolderReader::Search {
   bool entryPending = false;
 };
 
-FolderReader::FolderReader() : search_(std::make_unique<Search>()) {
-  search_->folder = windows::CurrentFolder();
+FolderReader::FolderReader(const Folder& folder) : search_(std::make_unique<Search>()) {
+  search_->folder = folder.path();
   if (search_->folder.empty()) return;
   if (search_->folder.back() != L'\\') search_->folder += L'\\';
   const std::wstring pattern = windows::LongPath(search_->folder + L"*");
