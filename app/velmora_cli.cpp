@@ -27,6 +27,7 @@
 #include "platform/ErrorText.h"
 #include "platform/FileAccess.h"
 #include "platform/FileSystemQueries.h"
+#include "platform/Folder.h"
 #include "platform/HeldFolder.h"
 #include "platform/Output.h"
 #include "platform/ProgramArguments.h"
@@ -91,7 +92,9 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
   int writeError = 0;
   std::optional<JournalFile> journal;
   try {
-    Rescan(table, reporter);
+    // The folder was entered before the job.
+    const platform::Folder folder(".");
+    Rescan(folder, table, reporter);
     PreviewRename(table, options.rules, reporter);
     if (options.apply) {
       // Made after the scan, so that a journal inside the folder is never listed.
@@ -102,10 +105,11 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
                           "': " + platform::SystemErrorText(error));
         }
       }
-      const AppliedOutcome outcome = RunApply(table, reporter, journal ? &*journal : nullptr,
-                                              [&](const FileTable& marked, const ApplyReport&) {
-                                                writeError = WriteListing(output, marked, true);
-                                              });
+      const AppliedOutcome outcome =
+          RunApply(folder, table, reporter, journal ? &*journal : nullptr,
+                   [&](const FileTable& marked, const ApplyReport&) {
+                     writeError = WriteListing(output, marked, true);
+                   });
       renameRefused = outcome.report.AnyRenameRefused();
       for (const RefusedFile& file : outcome.refused) {
         reporter.note(NamedReason(file.shownName, file.reason));
@@ -189,7 +193,7 @@ int UndoJournal(int descriptor, const std::optional<std::uint64_t>& size,
   if (options.folderGiven) {
     if (const int status = EnterFolderOrTell(options.folder)) return status;
     // A folder removed while current has no name; nothing of it can be taken back.
-    folderPrefix = platform::CurrentFolderPrefix().value_or("");
+    folderPrefix = platform::Folder(".").Prefix().value_or("");
   }
   CliReporter reporter(stderr);
   reporter.Status("Отмена переименования... Пожалуйста подождите.");

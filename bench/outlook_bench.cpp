@@ -24,7 +24,7 @@ void RunPrediction(benchmark::State& state, bool collide) {
   folder.CreateFile("notes.txt");
   FileTable table;
   SilentReporter reporter;
-  Rescan(table, reporter);
+  Rescan(folder.Opened(), table, reporter);
   for (int row = 1; row <= table.listedCount(); ++row) {
     const int named = collide && row % 2 == 0 ? row - 1 : row;
     table.setText(row - 1, kNewNameColumn, "New " + std::to_string(named) + ".mp3");

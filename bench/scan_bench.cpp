@@ -15,6 +15,7 @@
 #include "engine/Clear.h"
 #include "engine/FileTable.h"
 #include "engine/Search.h"
+#include "platform/Folder.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora {
@@ -39,12 +40,14 @@ void BareReaddir(benchmark::State& state) {
 void SearchIntoAClearedTable(benchmark::State& state) {
   FileTable table;
   SilentReporter reporter;
+  // main made the scratch folder current.
+  const platform::Folder folder(".");
   for (auto _ : state) {
     state.PauseTiming();
     Clear(table, reporter);
     table.ForgetListedPaths();
     state.ResumeTiming();
-    Search(table, reporter);
+    Search(folder, table, reporter);
     benchmark::DoNotOptimize(table.fileCount());
   }
   if (table.fileCount() != kFileCount) state.SkipWithError("the scan did not list every file");
@@ -53,13 +56,15 @@ void SearchIntoAClearedTable(benchmark::State& state) {
 // For comparison: the first scan of a run, into a table just made, whose storage is new.
 void SearchIntoANewTable(benchmark::State& state) {
   SilentReporter reporter;
+  // main made the scratch folder current.
+  const platform::Folder folder(".");
   for (auto _ : state) {
     state.PauseTiming();
     auto table = std::make_unique<FileTable>();
     Clear(*table, reporter);
     table->ForgetListedPaths();
     state.ResumeTiming();
-    Search(*table, reporter);
+    Search(folder, *table, reporter);
     benchmark::DoNotOptimize(table->fileCount());
     state.PauseTiming();
     table.reset();

@@ -53,7 +53,7 @@ int main() {
   const auto table = std::make_unique<FileTable>();
   Clear(*table, reporter);
   table->ForgetListedPaths();
-  Search(*table, reporter);
+  Search(folder.Opened(), *table, reporter);
 
   const double heap = (HeapInUse() - heapBefore) / kMiB;
   const double resident = (ResidentSetSize() - residentBefore) / kMiB;

@@ -42,7 +42,7 @@ std::string ReasonNow(const std::string& folderPrefix, const ApplyReport& report
 }  // namespace
 
 AppliedOutcome RunApply(
-    FileTable& table, Reporter& reporter, RenameLog* log,
+    const platform::Folder& folder, FileTable& table, Reporter& reporter, RenameLog* log,
     const std::function<void(const FileTable&, const ApplyReport&)>& whileMarked) {
   AppliedOutcome outcome;
   outcome.report = RenameListedRows(table, reporter, log);
@@ -56,7 +56,7 @@ AppliedOutcome RunApply(
                         std::string(TargetInFolder(table.text(row.row, kNewNameColumn)))});
   }
   const std::string folderPrefix = table.folderPrefix();
-  Rescan(table, reporter);
+  Rescan(folder, table, reporter);
   for (Refusal& refusal : refusals) {
     std::string reason = ReasonNow(folderPrefix, outcome.report, refusal);
     outcome.refused.push_back(

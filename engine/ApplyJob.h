@@ -8,6 +8,7 @@
 #include "engine/FileTable.h"
 #include "engine/RenameLog.h"
 #include "engine/Reporter.h"
+#include "platform/Folder.h"
 
 namespace velmora {
 
@@ -26,10 +27,10 @@ struct AppliedOutcome {
 
 // The whole apply, as the window and velmora-cli run it: renames every listed file whose row
 // holds a new name, recording each rename in `log` (when given) before it is made; shows the
-// table with its marks to `whileMarked` (when given); reads the folder again; tells the
+// table with its marks to `whileMarked` (when given); reads `folder` again; tells the
 // files left under a temporary name. The window and the tool only present the outcome.
 AppliedOutcome RunApply(
-    FileTable& table, Reporter& reporter, RenameLog* log,
+    const platform::Folder& folder, FileTable& table, Reporter& reporter, RenameLog* log,
     const std::function<void(const FileTable&, const ApplyReport&)>& whileMarked = {});
 
 }  // namespace velmora

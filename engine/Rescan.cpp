@@ -10,9 +10,9 @@ void EmptyTable(FileTable& table, Reporter& reporter) {
   table.ForgetListedPaths();
 }
 
-void Rescan(FileTable& table, Reporter& reporter) {
+void Rescan(const platform::Folder& folder, FileTable& table, Reporter& reporter) {
   EmptyTable(table, reporter);
-  Search(table, reporter);
+  Search(folder, table, reporter);
 }
 
 }  // namespace velmora

@@ -48,11 +48,11 @@ bool HasMp3Extension(std::string_view name) {
          extension[2] == '3';
 }
 
-void Search(FileTable& table, Reporter& reporter) {
+void Search(const platform::Folder& folder, FileTable& table, Reporter& reporter) {
   try {
     reporter.Status(texts::kReading);
     const FileTable::Reset reset(table);
-    ListFolder(platform::Folder("."), table);
+    ListFolder(folder, table);
   } catch (...) {
     reporter.Status(texts::kReadingFailed);
     reporter.WarningBox(texts::kReadingFailed);

@@ -4,6 +4,7 @@
 
 #include "engine/FileTable.h"
 #include "engine/Reporter.h"
+#include "platform/Folder.h"
 
 namespace velmora {
 
@@ -11,8 +12,8 @@ namespace velmora {
 // (the whole name when there is none), reads "mp3" in any letter case.
 bool HasMp3Extension(std::string_view name);
 
-// Lists the MP3 files of the process's current directory into the table. Expects the
-// state that Clear and forgotten listed paths leave.
-void Search(FileTable& table, Reporter& reporter);
+// Lists the MP3 files of `folder` into the table. Expects the state that Clear and forgotten
+// listed paths leave.
+void Search(const platform::Folder& folder, FileTable& table, Reporter& reporter);
 
 }  // namespace velmora

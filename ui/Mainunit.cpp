@@ -399,7 +399,7 @@ void TForm1::OpenFolder(const QString& folder) {
     if (notEntered) {
       EmptyTable(table_, *this);
     } else {
-      Rescan(table_, *this);
+      Rescan(ListedFolder(), table_, *this);
     }
   }
   if (notEntered) {
@@ -431,9 +431,11 @@ void TForm1::OpenPath(const QString& path) {
   });
 }
 
+platform::Folder TForm1::ListedFolder() { return platform::Folder("."); }
+
 void TForm1::Search() {
   rowMarks_->Clear();
-  velmora::Search(table_, *this);
+  velmora::Search(ListedFolder(), table_, *this);
 }
 
 void TForm1::Clear() {

@@ -6,6 +6,7 @@
 
 #include "engine/Reporter.h"
 #include "engine/Undo.h"
+#include "platform/Folder.h"
 #include "ui/Actions.h"
 
 class QStatusBar;
@@ -99,6 +100,8 @@ class TForm1 : public QMainWindow, public Reporter {
   void BuildPages();
   void ConnectCommands();
 
+  // The folder the window lists: the current directory, which a folder choice enters.
+  static platform::Folder ListedFolder();
   void SelectDir();
   void OpenFolder(const QString& folder);
   void OpenFile(const QString& file);

@@ -60,7 +60,7 @@ void TForm1::Apply() {
   const auto updateUndo = qScopeGuard([this] { EnableUndo(); });
   UndoRecord record(table_.folderPrefix());
   rowMarks_->Clear();
-  const AppliedOutcome outcome = RunApply(table_, *this, &record);
+  const AppliedOutcome outcome = RunApply(ListedFolder(), table_, *this, &record);
   const std::vector<RowRename>& rows = outcome.report.rows;
   undoRecord_.reset();
   if (std::any_of(rows.begin(), rows.end(), [](const RowRename& row) { return row.renamed; })) {
@@ -90,7 +90,7 @@ void TForm1::UndoRename() {
   const std::string folderPrefix = undoRecord_->folderPrefix();
   if (undoRecord_->empty()) undoRecord_.reset();
   rowMarks_->Clear();
-  Rescan(table_, *this);
+  Rescan(ListedFolder(), table_, *this);
   if (!failures.empty()) WarningBox(UndoFailuresText(folderPrefix, failures));
 }
 

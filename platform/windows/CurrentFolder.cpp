@@ -8,12 +8,6 @@
 
 namespace velmora::platform {
 
-std::optional<std::string> CurrentFolderPrefix() {
-  const std::wstring folder = windows::CurrentFolder();
-  if (folder.empty()) return std::nullopt;
-  return windows::PathUtf8(folder) + kPathSeparator;
-}
-
 int EnterFolder(const std::string& folder) {
   if (folder.find('\0') != std::string::npos) return ERROR_INVALID_NAME;
   return SetCurrentDirectoryW(windows::WidePath(folder).c_str()) ? 0

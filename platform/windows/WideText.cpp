@@ -87,21 +87,6 @@ std::wstring LongPath(std::wstring path) {
   return L"\\\\?\\" + full;
 }
 
-std::wstring CurrentFolder() {
-  // The directory can change between two calls: a call is repeated with the size the last
-  // one asked for until the name fits.
-  std::wstring folder(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
-    if (length == 0) return {};
-    if (length < folder.size()) {
-      folder.resize(length);
-      return folder;
-    }
-    folder.resize(length);
-  }
-}
-
 std::wstring WidePath(std::string_view utf8) { return LongPath(WideFromUtf8(utf8)); }
 
 }  // namespace velmora::platform::windows

@@ -23,9 +23,6 @@ std::wstring WideFromUtf8(std::string_view utf8);
 // lifts the limit.
 std::wstring LongPath(std::wstring path);
 
-// The process's current directory; empty when it cannot be had.
-std::wstring CurrentFolder();
-
 // WideFromUtf8 and then LongPath.
 std::wstring WidePath(std::string_view utf8);
 

@@ -28,7 +28,7 @@ class ApplyJobReasons : public ::testing::TestWithParam<ReasonCase> {};
 // to another name later in the same apply. The reason told after the apply is true of the
 // folder as it then stands.
 TEST_P(ApplyJobReasons, AreTrueOfTheFolderOnceReadAgain) {
-  const CurrentScratchFolder folder;
+  const ScratchFolder folder;
   folder.CreateFile("a.mp3", "A");
   folder.CreateFile("b.mp3", "B");
   std::filesystem::create_directory(folder.pathOf("sub"));
@@ -40,7 +40,7 @@ TEST_P(ApplyJobReasons, AreTrueOfTheFolderOnceReadAgain) {
   table.setText(1, kNewNameColumn, GetParam().secondNewName);
   RecordingReporter reporter;
 
-  const AppliedOutcome outcome = RunApply(table, reporter, nullptr);
+  const AppliedOutcome outcome = RunApply(folder.Opened(), table, reporter, nullptr);
 
   ASSERT_EQ(outcome.refused.size(), 1u);
   EXPECT_EQ(outcome.refused[0].sourcePath, folder.pathOf("a.mp3"));

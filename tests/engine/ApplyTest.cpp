@@ -50,6 +50,7 @@ class ApplyTest : public ::testing::Test {
   // place in the run is known.
   void List(const std::string& folder, const std::vector<std::string>& names) {
     const std::string prefix = folder + platform::kPathSeparator;
+    listed_.emplace(folder);
     table_.setFolderPrefix(prefix);
     for (const std::string& name : names) {
       table_.AddListedFile(prefix + name, FileNameToUtf8(name));
@@ -73,7 +74,7 @@ class ApplyTest : public ::testing::Test {
       marks_.emplace_back(table_.text(row - 1, kOutcomeColumn));
     }
     statusesAfterRenames_ = record.statuses;
-    Rescan(table_, reporter);
+    Rescan(*listed_, table_, reporter);
   }
   void Run() { Run(reporter_, reporter_); }
 
@@ -86,6 +87,8 @@ class ApplyTest : public ::testing::Test {
   }
 
   CurrentScratchFolder folder_;
+  // The folder listed, held as the front ends hold it.
+  std::optional<platform::Folder> listed_;
   FileTable table_;
   GridWays gridWays_{table_};
   RecordingReporter reporter_;

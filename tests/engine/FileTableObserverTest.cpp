@@ -134,11 +134,11 @@ TEST_F(FileTableObserverTest, TheFileBeyondTheLimitKeepsOnlyItsPath) {
 }
 
 TEST_F(FileTableObserverTest, AScanIsOneResetWithNothingBetweenItsHalves) {
-  CurrentScratchFolder folder;
+  const ScratchFolder folder;
   folder.CreateFile("one.mp3");
   folder.CreateFile("two.MP3");
   folder.CreateFile("notes.txt");
-  Rescan(table_, reporter_);
+  Rescan(folder.Opened(), table_, reporter_);
   // Clear tells nothing of cells that were never written.
   EXPECT_THAT(observer_.calls, ElementsAre("selection -1", "reset?", "reset (3,2)"));
 }

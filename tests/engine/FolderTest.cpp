@@ -6,7 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/FileTable.h"
+#include "engine/Search.h"
 #include "platform/CurrentFolder.h"
+#include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velmora {
@@ -43,6 +46,26 @@ TEST_P(UnopenedFolderTest, HasAnErrorAndNoPrefix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folder, UnopenedFolderTest, ::testing::Bool());
+
+TEST(FolderTest, TwoHeldFoldersAreListedAtOnceWhateverTheCurrentDirectory) {
+  const ScratchFolder first;
+  const ScratchFolder second;
+  first.CreateFile("a.mp3");
+  second.CreateFile("b.mp3");
+  const Folder firstHeld(first.path());
+  const Folder secondHeld(second.path());
+  FileTable firstTable;
+  FileTable secondTable;
+  RecordingReporter reporter;
+
+  Search(firstHeld, firstTable, reporter);
+  Search(secondHeld, secondTable, reporter);
+
+  EXPECT_EQ(firstTable.folderPrefix(), first.path() + kPathSeparator);
+  EXPECT_EQ(firstTable.text(0, kSourceColumn), "a.mp3");
+  EXPECT_EQ(secondTable.folderPrefix(), second.path() + kPathSeparator);
+  EXPECT_EQ(secondTable.text(0, kSourceColumn), "b.mp3");
+}
 
 // Windows keeps a held folder from being renamed or removed, as it does the current
 // directory.

@@ -39,11 +39,11 @@ using ::testing::EndsWith;
 using ::testing::StartsWith;
 using ::testing::Values;
 
-// The names a scan of the current directory lists, sorted.
-std::vector<std::string> ListedNames() {
+// The names a scan of `folder` lists, sorted.
+std::vector<std::string> ListedNames(const ScratchFolder& folder) {
   FileTable table;
   RecordingReporter reporter;
-  Search(table, reporter);
+  Search(folder.Opened(), table, reporter);
   std::vector<std::string> names;
   for (int row = 1; row <= table.listedCount(); ++row) {
     names.emplace_back(table.text(row - 1, kSourceColumn));
@@ -163,7 +163,7 @@ TEST(RenameInPlaceTest, AFileThatCannotTakeItsOldNameBackStaysVisibleWithItsExte
   EXPECT_EQ(parts.result, "0 " + std::to_string(EEXIST));
   EXPECT_EQ(parts.strandedPath, folder.pathOf(temporaryName));
   EXPECT_THAT(FolderContents(), ElementsAre("a.mp3=other", "b.mp3=A", temporaryName + "=A"));
-  EXPECT_THAT(ListedNames(), ElementsAre("a.mp3", "b.mp3", temporaryName));
+  EXPECT_THAT(ListedNames(folder), ElementsAre("a.mp3", "b.mp3", temporaryName));
 }
 
 class LongNameInPlaceTest : public ::testing::TestWithParam<std::string> {};
@@ -191,7 +191,7 @@ TEST_P(LongNameInPlaceTest, TheTemporaryNameFitsAndStaysValidUtf8) {
   EXPECT_EQ(ToUtf8(FromUtf8(temporaryName)), temporaryName);
   EXPECT_EQ(ReadFile(temporaryName), "A");
   EXPECT_EQ(ReadFile(name), "other");
-  EXPECT_EQ(ListedNames().size(), 3u);
+  EXPECT_EQ(ListedNames(folder).size(), 3u);
 }
 
 std::string Cyrillic(int letters) {

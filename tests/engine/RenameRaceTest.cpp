@@ -131,7 +131,7 @@ TEST(RenameRaceTest, AFileLeftUnderOurNameIsToldAfterTheRun) {
   folder.CreateFile("a.mp3", "A");
   FileTable table;
   RecordingReporter reporter;
-  Rescan(table, reporter);
+  Rescan(folder.Opened(), table, reporter);
   table.setText(0, kNewNameColumn, "b.mp3");
   race::Arm(1, [&] {
     folder.CreateFile("a.mp3", "NEW");
@@ -139,7 +139,7 @@ TEST(RenameRaceTest, AFileLeftUnderOurNameIsToldAfterTheRun) {
   });
   const ApplyReport report = RenameListedRows(table, reporter);
   race::Disarm();
-  Rescan(table, reporter);
+  Rescan(folder.Opened(), table, reporter);
   TellStrandedFiles(report, reporter);
 
   const std::string ours = "velmora-rename-" + std::to_string(getpid()) + "-100-a.mp3";

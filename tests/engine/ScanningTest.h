@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/GridWays.h"
 #include "engine/Rescan.h"
 #include "engine/Search.h"
+#include "platform/Folder.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -17,13 +19,15 @@ namespace velmora {
 // A scratch folder made current, and the table a folder choice lists it into.
 class ScanningTest : public ::testing::Test {
  protected:
-  // The folder choice's sequence: the table emptied, then Search, whose texts alone are
-  // recorded.
-  void Scan() {
+  // The folder choice's sequence on the folder `path` (the scratch folder when not given):
+  // the folder held, the table emptied, then Search, whose texts alone are recorded.
+  void Scan(const std::string& path) {
+    listed_.emplace(path);
     EmptyTable(table_, reporter_);
     reporter_ = RecordingReporter();
-    Search(table_, reporter_);
+    Search(*listed_, table_, reporter_);
   }
+  void Scan() { Scan(folder_.path()); }
 
   std::vector<std::string> SourceNames() const {
     std::vector<std::string> names;
@@ -34,6 +38,8 @@ class ScanningTest : public ::testing::Test {
   }
 
   CurrentScratchFolder folder_;
+  // The folder last scanned.
+  std::optional<platform::Folder> listed_;
   FileTable table_;
   GridWays gridWays_{table_};
   RecordingReporter reporter_;

@@ -241,8 +241,7 @@ TEST_F(SearchTest, ANewNameWrittenBelowTheListSurvivesClearAndMeetsTheFileListed
 // Linux's root folder is "/".
 #ifndef _WIN32
 TEST_F(SearchTest, InTheRootFolderThePrefixHasTwoSeparators) {
-  ASSERT_EQ(chdir("/"), 0);
-  Scan();
+  Scan("/");
   EXPECT_EQ(table_.folderPrefix(), "//");
   for (int k = 0; k < table_.listedCount(); ++k) {
     EXPECT_EQ(table_.listedPath(k).substr(0, 2), "//");
@@ -271,7 +270,7 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
             folder_.path() + platform::kPathSeparator);
 
   // A further scan without Clear finds every slot taken and writes nothing.
-  Search(table_, reporter_);
+  Search(*listed_, table_, reporter_);
   EXPECT_EQ(table_.fileCount(), 10001);
   EXPECT_EQ(table_.listedCount(), 10000);
 
@@ -289,7 +288,7 @@ TEST_F(SearchTest, AScanOntoAFullPathListFailsAndLaterWalksStayInsideTheSlots) {
   Clear(table_, reporter_);
   reporter_ = RecordingReporter();
 
-  Search(table_, reporter_);
+  Search(*listed_, table_, reporter_);
 
   EXPECT_THAT(reporter_.events,
               ElementsAre("status:" + kReading, "status:" + kFailure, "warning:" + kFailure,
@@ -341,7 +340,7 @@ TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsListed) {
   ASSERT_EQ(deep.levels(), 25);
   WriteFile("song.mp3");
 
-  Scan();
+  Scan(".");
 
   EXPECT_EQ(table_.folderPrefix().size(), folder_.path().size() + 25 * 201 + 1);
   EXPECT_GT(table_.folderPrefix().size(), std::size_t{PATH_MAX});
@@ -355,7 +354,7 @@ TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsRenamedInLikeAnyOther) {
   const DeepFolder deep(25);
   ASSERT_EQ(deep.levels(), 25);
   WriteFile("song.mp3", "S");
-  Scan();
+  Scan(".");
   table_.setText(0, kNewNameColumn, "Song.mp3");
 
   const ApplyReport report = RenameListedRows(table_, reporter_);
@@ -375,7 +374,7 @@ TEST_F(SearchTest, AFolderRemovedWhileCurrentListsNothingAndIsNoFailure) {
   ASSERT_EQ(chdir(removed.c_str()), 0);
   std::filesystem::remove(removed);
 
-  Scan();
+  Scan(".");
 
   EXPECT_EQ(table_.fileCount(), 0);
   EXPECT_EQ(table_.folderPrefix(), "");
@@ -400,7 +399,7 @@ TEST_F(SearchTest, AnUnreadableFolderListsNothingAndIsNoFailure) {
 TEST_F(SearchTest, AFailureIsReportedInStatusAndWarningBoxAndTheClosingStatusStillComes) {
   WriteFile("song.mp3");
   RecordingReporter reporter(FailAtStatus{1});
-  Search(table_, reporter);
+  Search(folder_.Opened(), table_, reporter);
   EXPECT_THAT(reporter.statuses,
               ElementsAre(kReading, kFailure, "Чтение завершено. Найдено файлов:0"));
   EXPECT_THAT(reporter.warnings, ElementsAre(kFailure));

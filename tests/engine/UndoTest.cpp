@@ -26,13 +26,13 @@ class UndoTest : public ::testing::Test {
  protected:
   // Applies "_" → "+" to the folder's files and keeps the record.
   UndoRecord ApplyReplace() {
-    Rescan(table_, reporter_);
+    Rescan(folder_.Opened(), table_, reporter_);
     RenamingRules rules;
     rules.useReplace = true;
     PreviewRename(table_, rules, reporter_);
     UndoRecord record(table_.folderPrefix());
     RenameListedRows(table_, reporter_, &record);
-    Rescan(table_, reporter_);
+    Rescan(folder_.Opened(), table_, reporter_);
     return record;
   }
 
@@ -48,13 +48,13 @@ TEST_F(UndoTest, GivesEveryFileItsOldNameBackInReverseOrder) {
     folder_.CreateFile(name, std::string("content of ") + name);
   }
   const std::vector<std::string> before = FolderContents();
-  Rescan(table_, reporter_);
+  Rescan(folder_.Opened(), table_, reporter_);
   const int aRow = table_.text(0, kSourceColumn) == "a_1.mp3" ? 1 : 2;
   table_.setText(aRow - 1, kNewNameColumn, "z.mp3");
   table_.setText(3 - aRow - 1, kNewNameColumn, "a_1.mp3");
   UndoRecord record(table_.folderPrefix());
   RenameListedRows(table_, reporter_, &record);
-  Rescan(table_, reporter_);
+  Rescan(folder_.Opened(), table_, reporter_);
   ASSERT_NE(FolderContents(), before);
 
   const std::vector<UndoFailure> failures = record.TakeBack(reporter_);
@@ -160,7 +160,7 @@ TEST_F(UndoTest, ALinkInThePlaceOfTheFileIsLeftAlone) {
 // it must be the number a look at the file gives.
 TEST_F(UndoTest, TheScansInodeNumbersAreThoseOfTheFiles) {
   for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) folder_.CreateFile(name);
-  Rescan(table_, reporter_);
+  Rescan(folder_.Opened(), table_, reporter_);
   const platform::HeldFolder folder(table_.folderPrefix());
   if (table_.fileNode(0) == 0) GTEST_SKIP() << "the folder tells no inode numbers";
 
@@ -176,7 +176,7 @@ TEST_F(UndoTest, TheScansInodeNumbersAreThoseOfTheFiles) {
 // numbers the scan read: the window's record looks at each file before its rename.
 TEST_F(UndoTest, AFileReplacedSinceTheScanIsRecordedAsItNowIs) {
   for (const char* name : {"a_1.mp3", "b_2.mp3", "c_3.mp3"}) folder_.CreateFile(name, name);
-  Rescan(table_, reporter_);
+  Rescan(folder_.Opened(), table_, reporter_);
   RenamingRules rules;
   rules.useReplace = true;
   PreviewRename(table_, rules, reporter_);
@@ -192,7 +192,7 @@ TEST_F(UndoTest, AFileReplacedSinceTheScanIsRecordedAsItNowIs) {
   std::sort(expected.begin(), expected.end());
   UndoRecord record(table_.folderPrefix());
   RenameListedRows(table_, reporter_, &record);
-  Rescan(table_, reporter_);
+  Rescan(folder_.Opened(), table_, reporter_);
 
   EXPECT_THAT(record.TakeBack(reporter_), IsEmpty());
   EXPECT_EQ(FolderContents(), expected);

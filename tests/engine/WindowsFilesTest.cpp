@@ -85,7 +85,7 @@ class WindowsFilesTest : public ScanningTest {
       table_.setText(static_cast<int>(i), kNewNameColumn, newNames[i]);
     }
     report_ = RenameListedRows(table_, reporter_);
-    Rescan(table_, reporter_);
+    Rescan(*listed_, table_, reporter_);
   }
 
   std::wstring folder() const { return Wide(folder_.path()); }
@@ -254,13 +254,11 @@ TEST_F(WindowsFilesTest, AFileWhoseFullPathIsLongerThanMaxPathIsListedAndRenamed
   const std::string name = std::string(120, 'n') + ".mp3";
   const std::string newName = std::string(120, 'm') + ".mp3";
   CreateWideFile(albumPath + L"\\" + Wide(name), "long");
-  ASSERT_EQ(platform::EnterFolder(folder_.pathOf(album)), 0);
 
-  Scan();
+  Scan(folder_.pathOf(album));
   ASSERT_THAT(SourceNames(), ElementsAre(name));
   ASSERT_GT(table_.path(0).size(), std::size_t{MAX_PATH});
   Apply({newName});
-  ASSERT_EQ(platform::EnterFolder(folder_.path()), 0);
 
   EXPECT_THAT(report_.rows, ::testing::SizeIs(1));
   EXPECT_THAT(WideNames(albumPath), ElementsAre(Wide(newName)));

@@ -17,6 +17,7 @@
 #include "engine/Rescan.h"
 #include "engine/Text.h"
 #include "engine/Undo.h"
+#include "platform/Folder.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -101,9 +102,8 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
 
     FileTable table;
     RecordingReporter reporter;
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(album);
-    Rescan(table, reporter);
+    const platform::Folder albumFolder(album);
+    Rescan(albumFolder, table, reporter);
     RenamingRules rules;
     rules.useReplace = chance(50);
     rules.replaceWhat = pick(replaceWhat);
@@ -162,7 +162,7 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
                           (renamed[k] ? " but renamed;" : " but not renamed;");
       }
     }
-    Rescan(table, reporter);
+    Rescan(albumFolder, table, reporter);
     const std::vector<std::string> after = ContentsUnder(scratch.path());
     // Undo gives every name back but those that lead out of the folder, which it leaves to
     // the user: here they are moved back by hand before the whole tree is compared.
@@ -175,7 +175,6 @@ inline TrialTotals RunRandomApplyTrials(int trials, ScratchRoot root, unsigned s
       std::filesystem::rename(album + "/" + failure.rename.newName,
                               album + "/" + failure.rename.oldName);
     }
-    std::filesystem::current_path(previous);
     if (FolderContents(scratch.path()) != treeBefore) undone += " undo left another tree;";
 
     ++totals.trials;

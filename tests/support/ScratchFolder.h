@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/CurrentFolder.h"
+#include "platform/Folder.h"
 
 namespace velmora {
 
@@ -112,6 +113,8 @@ class ScratchFolder {
 
   // The folder as the system's current directory names it.
   const std::string& path() const { return path_; }
+  // The folder held open, as a scan is given it.
+  platform::Folder Opened() const { return platform::Folder(path_); }
   // The full path of a name in the folder, as the scan records it.
   std::string pathOf(const std::string& name) const {
     return path_ + platform::kPathSeparator + name;
@@ -135,7 +138,8 @@ class ScratchFolder {
   std::string path_;
 };
 
-// A scratch folder that is the current directory while it lives; the previous current
+// A scratch folder that is the current directory while it lives, for a test that makes its
+// entries by relative names or runs what enters folders itself; the previous current
 // directory is restored before the folder is removed.
 class CurrentScratchFolder : public ScratchFolder {
  public:

@@ -108,7 +108,7 @@ class MainWindowTest : public QObject {
     // never does: a reporter that refuses the first status text stands in, and hands the
     // warning box and the other texts to the window.
     velmora::RecordingReporter failing(velmora::FailAtStatus{1}, window_->form1);
-    velmora::Search(window_->table, failing);
+    velmora::Search(velmora::platform::Folder("."), window_->table, failing);
     QCOMPARE(window_->prompts.warnings,
              Texts({"Произошла ошибка при поиске файлов для обработки"}));
     QCOMPARE(rowsWhileOpen, 1);

@@ -70,7 +70,7 @@ class TableModelsTest : public QObject {
     QSortFilterProxyModel& sortedGrid = *proxies_[0];
     QSortFilterProxyModel& sortedList = *proxies_[1];
 
-    Rescan(*table_, reporter_);
+    Rescan(folder_->Opened(), *table_, reporter_);
     QCOMPARE(grid_->rowCount(), 3);
     QCOMPARE(ColumnTexts(sortedGrid, kSourceColumn), QStringList({"c.mp3", "b.mp3", "a.mp3"}));
     QCOMPARE(sortedList.rowCount(), 3);
@@ -90,7 +90,7 @@ class TableModelsTest : public QObject {
     table_->ForgetListedPaths();
     QCOMPARE(sortedList.rowCount(), 0);
 
-    Search(*table_, reporter_);
+    Search(folder_->Opened(), *table_, reporter_);
     QCOMPARE(ColumnTexts(sortedGrid, kSourceColumn),
              QStringList({"01 c.mp3", "01 b.mp3", "01 a.mp3"}));
     QCOMPARE(sortedList.rowCount(), 3);
