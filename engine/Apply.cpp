@@ -1,9 +1,11 @@
 #include "engine/Apply.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 
 #include "engine/BatchLog.h"
 #include "engine/EngineTexts.h"
@@ -83,7 +85,12 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
       Record(table, report, rowsOfRequests, results, done, row);
       row = next;
     }
+  } catch (const std::system_error& error) {
+    return ApplyFailure{row, error.code().value()};
+  } catch (const std::bad_alloc&) {
+    return ApplyFailure{row, platform::kOutOfMemoryError};
   } catch (...) {
+    // A failure that carries no code of its own: the last system error, read at once.
     return ApplyFailure{row, platform::LastErrorCode()};
   }
   return std::nullopt;

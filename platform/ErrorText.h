@@ -30,13 +30,16 @@ std::string SystemErrorText(int code);
 // The system error code of a file that is not there: ENOENT, and ERROR_FILE_NOT_FOUND on
 // Windows.
 inline constexpr int kNoSuchFileError = 2;
-// The system error codes of a name no file can have, and of a name or path too long.
+// The system error codes of a name no file can have, of a name or path too long, and of
+// memory running out.
 #ifdef _WIN32
 inline constexpr int kInvalidNameError = 123;  // ERROR_INVALID_NAME
 inline constexpr int kNameTooLongError = 206;  // ERROR_FILENAME_EXCED_RANGE
+inline constexpr int kOutOfMemoryError = 8;    // ERROR_NOT_ENOUGH_MEMORY
 #else
 inline constexpr int kInvalidNameError = 22;  // EINVAL
 inline constexpr int kNameTooLongError = 36;  // ENAMETOOLONG
+inline constexpr int kOutOfMemoryError = 12;  // ENOMEM
 #endif
 
 // The code of the last failed system call on this thread.

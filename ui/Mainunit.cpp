@@ -26,7 +26,6 @@
 #include <utility>
 
 #include "engine/Clear.h"
-#include "engine/EngineError.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileTable.h"
 #include "engine/GridWays.h"

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/Reporter.h"
@@ -19,9 +19,9 @@ struct FailAtStatus {
 // together in `events` as "status:TEXT", "warning:TEXT" or "error:TEXT", so that a test can
 // also check the order between statuses and boxes.
 //
-// Given a status number, it records that status text and then throws with errno at EIO: a
+// Given a status number, it records that status text and then throws a system error EIO: a
 // failure in the middle of an operation that nothing else can cause on demand (it stands
-// for memory running out or the status line refusing). Given a next reporter, it hands
+// for the status line refusing). Given a next reporter, it hands
 // every text on to it but the refused one.
 class RecordingReporter : public Reporter {
  public:
@@ -33,8 +33,7 @@ class RecordingReporter : public Reporter {
     statuses.push_back(text);
     events.push_back("status:" + text);
     if (statuses.size() == failAt_) {
-      errno = EIO;
-      throw std::runtime_error("status line refused");
+      throw std::system_error(EIO, std::generic_category(), "status line refused");
     }
     if (next_) next_->Status(text);
   }

@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Apply.h"
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
 #include "engine/Reporter.h"
+#include "engine/Rescan.h"
+#include "platform/ErrorText.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -93,6 +99,40 @@ TEST(PreviewAllocationFailure, EveryRowKeepsItsNewNameWhereverMemoryRunsOut) {
                   gotThrough ? row.newNameAfter : row.newNameBefore)
             << "erase " << erase << ", allocation " << failAt << ", row " << k + 1;
       }
+    }
+  }
+}
+
+// Memory runs out at each allocation of an apply in turn: no file is lost or changed, every
+// file has its old name or its new one, and the failure is told with the code of memory
+// running out, not whatever system error came last.
+TEST(ApplyAllocationFailure, NoFileIsLostAndTheFailureCarriesItsCode) {
+  const std::vector<std::string> names = {"a_1.mp3", "b_2.mp3", "c_3.mp3"};
+  bool gotThrough = false;
+  for (long failAt = 0; !gotThrough; ++failAt) {
+    const ScratchFolder folder;
+    for (const std::string& name : names) folder.CreateFile(name, name);
+    FileTable table;
+    QuietReporter reporter;
+    Rescan(folder.Opened(), table, reporter);
+    for (int row = 0; row < table.listedCount(); ++row) {
+      table.setText(row, kNewNameColumn, "new " + std::string(table.text(row, kSourceColumn)));
+    }
+    std::optional<ApplyFailure> failure;
+    allocationsBeforeFailure = failAt;
+    try {
+      failure = RenameListedRows(table, reporter).failure;
+      gotThrough = !failure;
+    } catch (const std::bad_alloc&) {
+    }
+    allocationsBeforeFailure = -1;
+    if (failure) {
+      EXPECT_EQ(failure->errorCode, platform::kOutOfMemoryError) << failAt;
+    }
+    for (const std::string& name : names) {
+      const bool old = std::filesystem::exists(NativePath(folder.pathOf(name)));
+      const std::string now = old ? name : "new " + name;
+      ASSERT_EQ(ReadFile(folder.pathOf(now)), name) << "allocation " << failAt;
     }
   }
 }
