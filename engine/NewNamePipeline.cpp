@@ -53,7 +53,9 @@ void AppendRepeated(String& text, View<String> piece, std::size_t times) {
 
 // The name under replacement as a gap buffer: the text before the cursor at the start of
 // chars_, the text from the cursor on at its end. Replacing right after the cursor never
-// moves the rest of the name, and the text searched (after the cursor) is contiguous.
+// moves the rest of the name, and the text searched (after the cursor) is contiguous. With
+// the repeating passes written at once (WriteRepeating), it makes the worst-rule preview
+// 0.05 of the rule read literally, pass by pass (bench/preview.sh).
 template <typename String>
 class GapBuffer {
  public:

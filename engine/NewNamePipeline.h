@@ -16,7 +16,9 @@ namespace velmora {
 Text BuildNewName(Text name, const RenamingRules& rules, Text* partialNewName = nullptr);
 
 // The rules with their texts as bytes, for names of ASCII characters: they exist only when
-// every text of a rule in use is ASCII. The rules must outlive them.
+// every text of a rule in use is ASCII. The rules must outlive them. Decoding every name to
+// code points instead made the worst-rule preview of 10000 names 1.27 times as long (11
+// interleaved pairs).
 class AsciiRules {
  public:
   static std::optional<AsciiRules> Of(const RenamingRules& rules);
