@@ -41,4 +41,8 @@ bool PathTooLong(std::string_view path);
 // naming a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with any extension).
 bool NameMayBeGiven(std::string_view name);
 
+// Whether the character may stand anywhere in a name: on Linux any but "/" and NUL; on Windows
+// none of the control characters U+0000 to U+001F and none of \ / : * ? " < > |.
+bool CharacterMayStandInName(char32_t c);
+
 }  // namespace velmora::platform

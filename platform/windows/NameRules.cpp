@@ -60,4 +60,8 @@ bool NameMayBeGiven(std::string_view name) {
   return !IsDeviceName(name);
 }
 
+bool CharacterMayStandInName(char32_t c) {
+  return c >= 0x20 && std::u32string_view(U"\\/:*?\"<>|").find(c) == std::u32string_view::npos;
+}
+
 }  // namespace velmora::platform

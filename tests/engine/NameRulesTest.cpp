@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <ios>
 #include <ostream>
 #include <string>
 
@@ -59,6 +61,46 @@ INSTANTIATE_TEST_SUITE_P(Linux, NameRules,
                                            NameCase{std::string(255, 'x'), true, false},
                                            NameCase{std::string(256, 'x'), true, true},
                                            NameCase{k255Cyrillic, true, true}));
+#endif
+
+struct CharacterCase {
+  char32_t character;
+  bool mayStand;
+};
+
+void PrintTo(const CharacterCase& c, std::ostream* os) {
+  *os << "U+" << std::hex << static_cast<std::uint32_t>(c.character);
+}
+
+class CharacterInName : public ::testing::TestWithParam<CharacterCase> {};
+
+TEST_P(CharacterInName, IsAsThePlatformTakesIt) {
+  EXPECT_EQ(platform::CharacterMayStandInName(GetParam().character), GetParam().mayStand);
+}
+
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(Windows, CharacterInName,
+                         ::testing::Values(CharacterCase{U'a', true}, CharacterCase{U'Ж', true},
+                                           CharacterCase{U' ', true}, CharacterCase{U'.', true},
+                                           CharacterCase{U'\x7F', true},
+                                           CharacterCase{U'\U0001F3B5', true},
+                                           CharacterCase{U'\0', false}, CharacterCase{U'\t', false},
+                                           CharacterCase{U'\x1F', false},
+                                           CharacterCase{U'/', false}, CharacterCase{U'\\', false},
+                                           CharacterCase{U':', false}, CharacterCase{U'*', false},
+                                           CharacterCase{U'?', false}, CharacterCase{U'"', false},
+                                           CharacterCase{U'<', false}, CharacterCase{U'>', false},
+                                           CharacterCase{U'|', false}));
+#else
+INSTANTIATE_TEST_SUITE_P(Linux, CharacterInName,
+                         ::testing::Values(CharacterCase{U'a', true}, CharacterCase{U'Ж', true},
+                                           CharacterCase{U'\t', true}, CharacterCase{U'\\', true},
+                                           CharacterCase{U':', true}, CharacterCase{U'*', true},
+                                           CharacterCase{U'?', true}, CharacterCase{U'"', true},
+                                           CharacterCase{U'|', true},
+                                           CharacterCase{U'\U0001F3B5', true},
+                                           CharacterCase{U'/', false},
+                                           CharacterCase{U'\0', false}));
 #endif
 
 struct PredictionCase {
