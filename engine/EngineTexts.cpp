@@ -1,8 +1,20 @@
 #include "engine/EngineTexts.h"
 
+#include "engine/ControlEscapes.h"
 #include "engine/Text.h"
 
 namespace velmora::texts {
+
+namespace {
+
+// A token as a message names it, in «», read as UTF-8 with its control characters escaped.
+std::string QuotedToken(std::string_view token) {
+  std::string quoted = "«";
+  AppendEscaped(quoted, ToUtf8(FromUtf8(token)), ControlEscapes::kName);
+  return quoted + "»";
+}
+
+}  // namespace
 
 std::string ReadingDone(int fileCount) {
   return "Чтение завершено. Найдено файлов:" + std::to_string(fileCount);
@@ -62,6 +74,37 @@ std::string LeftUnder(std::string_view strandedPath) {
 
 std::string NameFreedSince(std::string_view name) {
   return "Имя " + QuotedPath(name) + " было занято во время переименования, теперь оно свободно";
+}
+
+std::string MissingTag(std::string_view fieldName) {
+  return "нет тега «" + std::string(fieldName) + "»";
+}
+
+std::string UnknownTemplateField(std::string_view token) {
+  return "Неизвестное поле " + QuotedToken(token) + " в шаблоне";
+}
+
+std::string UnclosedTemplateField(std::size_t position) {
+  return "Поле в позиции " + std::to_string(position) +
+         " не закрыто знаком «%»; сам знак процента пишется как «%%»";
+}
+
+std::string BadTemplateWidth(std::string_view token, std::size_t position) {
+  return "Ширина в поле " + QuotedToken(token) + " в позиции " + std::to_string(position) +
+         " должна быть числом от 1 до 9";
+}
+
+std::string WidthOfTextField(std::string_view token, std::size_t position) {
+  return "Поле " + QuotedToken(token) + " в позиции " + std::to_string(position) +
+         " не числовое: ширину можно задать только полям «%track%», «%disc%», «%year%» и «%n%»";
+}
+
+std::string UnclosedTemplateSection(std::size_t position) {
+  return "Скобка «[» в позиции " + std::to_string(position) + " не закрыта";
+}
+
+std::string UnopenedTemplateSection(std::size_t position) {
+  return "Перед скобкой «]» в позиции " + std::to_string(position) + " нет открывающей «[»";
 }
 
 }  // namespace velmora::texts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -48,5 +49,26 @@ std::string NameFreedSince(std::string_view name);
 inline constexpr const char* kLeadsOutOfFolder = "Новое имя ведёт за пределы каталога";
 inline constexpr const char* kAnotherFileThere = "Под этим именем теперь другой файл, он остаётся";
 inline constexpr const char* kFileGone = "Файла под этим именем больше нет";
+
+// The name template: the names of its fields, what a row's name misses, and why a text is not
+// a template. A token is a field as the template writes it, "%artst%"; a position counts
+// characters from 1.
+inline constexpr const char* kFieldArtist = "Исполнитель";
+inline constexpr const char* kFieldTitle = "Название";
+inline constexpr const char* kFieldAlbum = "Альбом";
+inline constexpr const char* kFieldAlbumArtist = "Исполнитель альбома";
+inline constexpr const char* kFieldTrack = "Номер дорожки";
+inline constexpr const char* kFieldDisc = "Номер диска";
+inline constexpr const char* kFieldYear = "Год";
+inline constexpr const char* kFieldGenre = "Жанр";
+inline constexpr const char* kFieldName = "Имя файла";
+inline constexpr const char* kFieldCounter = "Счётчик";
+std::string MissingTag(std::string_view fieldName);
+std::string UnknownTemplateField(std::string_view token);
+std::string UnclosedTemplateField(std::size_t position);
+std::string BadTemplateWidth(std::string_view token, std::size_t position);
+std::string WidthOfTextField(std::string_view token, std::size_t position);
+std::string UnclosedTemplateSection(std::size_t position);
+std::string UnopenedTemplateSection(std::size_t position);
 
 }  // namespace velmora::texts
