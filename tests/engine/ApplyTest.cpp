@@ -32,14 +32,15 @@ using ::testing::Values;
 const std::string kRenaming = "Переименование... Пожалуйста подождите.";
 const std::string kWindows1251Name = "\xcf\xe5\xf1\xed\xff.mp3";  // "Песня.mp3"
 
-// Makes each entry: "name=content" a file, "name/" a folder.
-void MakeEntries(const std::vector<std::string>& entries) {
+// Makes each entry in `folder`: "name=content" a file, "name/" a folder.
+void MakeEntriesIn(const std::string& folder, const std::vector<std::string>& entries) {
   for (const std::string& entry : entries) {
     if (entry.back() == '/') {
-      std::filesystem::create_directory(entry);
+      std::filesystem::create_directory(NativePath(folder + platform::kPathSeparator + entry));
     } else {
       const std::string::size_type equals = entry.find('=');
-      WriteFile(entry.substr(0, equals), entry.substr(equals + 1));
+      WriteFile(folder + platform::kPathSeparator + entry.substr(0, equals),
+                entry.substr(equals + 1));
     }
   }
 }
@@ -57,6 +58,10 @@ class ApplyTest : public ::testing::Test {
     }
   }
   void List(const std::vector<std::string>& names) { List(folder_.path(), names); }
+  // Makes the entries in the scratch folder.
+  void MakeEntries(const std::vector<std::string>& entries) {
+    MakeEntriesIn(folder_.path(), entries);
+  }
 
   // New names by row, from row 1 on; "" leaves the row without one.
   void SetNewNames(const std::vector<std::string>& newNames) {
@@ -86,7 +91,7 @@ class ApplyTest : public ::testing::Test {
            reporter_.statuses.back();
   }
 
-  CurrentScratchFolder folder_;
+  ScratchFolder folder_;
   // The folder listed, held as the front ends hold it.
   std::optional<platform::Folder> listed_;
   FileTable table_;
@@ -104,7 +109,7 @@ struct ApplyCase {
   std::vector<std::string> listed;    // the rows, in order
   std::vector<std::string> newNames;  // by row; may reach the row after the list
   std::vector<std::string> marks;     // column 2 by row when the renames are done
-  std::vector<std::string> after;     // FolderContents() after the run
+  std::vector<std::string> after;     // the folder's contents after the run
   int listedAfter;
 };
 
@@ -129,7 +134,7 @@ TEST_P(ApplyCaseTest, RenamesTheRowsWithNewNamesAndReadsTheFolderAgain) {
   EXPECT_THAT(reported, ElementsAreArray(c.marks));
   EXPECT_FALSE(report_.failure);
   EXPECT_THAT(statusesAfterRenames_, ElementsAre(kRenaming));
-  EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAreArray(c.after));
   EXPECT_THAT(reporter_.warnings, IsEmpty());
   EXPECT_EQ(table_.listedCount(), c.listedAfter);
   EXPECT_EQ(table_.fileCount(), c.listedAfter);
@@ -305,10 +310,10 @@ TEST_F(ApplyTest, EveryRowOfAThousandIsRenamedInItsTurn) {
     }
   }
   std::sort(expectedContents.begin(), expectedContents.end());
-  EXPECT_THAT(FolderContents(), ElementsAreArray(expectedContents));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAreArray(expectedContents));
 }
 
-// A Windows-1251 name, a current directory moved or removed, and a folder's permission bits
+// A Windows-1251 name, a folder moved or removed while held, and a folder's permission bits
 // are found on Linux only.
 #ifndef _WIN32
 TEST_F(ApplyTest, AnErrorSkipsTheRenamesShowsTheWarningBoxAndStillReadsTheFolder) {
@@ -322,7 +327,7 @@ TEST_F(ApplyTest, AnErrorSkipsTheRenamesShowsTheWarningBoxAndStillReadsTheFolder
   EXPECT_THAT(reporter.warnings, ElementsAre("Произошла ошибка при обработке файла  " +
                                              folder_.path() + "/Песня.mp3\nНомер ошибки:5"));
   EXPECT_THAT(marks_, ElementsAre("", ""));
-  EXPECT_THAT(FolderContents(), ElementsAre("b.mp3=B", kWindows1251Name + "=A"));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAre("b.mp3=B", kWindows1251Name + "=A"));
   EXPECT_THAT(reporter.statuses, ElementsAre(kRenaming, "Очистка списка...", "Список очищен.",
                                              "Читаю директорию... Пожалуйста подождите.",
                                              "Чтение завершено. Найдено файлов:2"));
@@ -336,10 +341,9 @@ TEST_F(ApplyTest, AnErrorSkipsTheRenamesShowsTheWarningBoxAndStillReadsTheFolder
 }
 
 TEST_F(ApplyTest, TheWarningBoxReadsTheFolderAndTheNameEachInItsOwnEncoding) {
-  std::filesystem::create_directory("Альбом");
+  folder_.CreateFolder("Альбом");
   const std::string album = folder_.pathOf("Альбом");
-  ASSERT_EQ(chdir(album.c_str()), 0);
-  MakeEntries({kWindows1251Name + "=A"});
+  MakeEntriesIn(album, {kWindows1251Name + "=A"});
   List(album, {kWindows1251Name});
   SetNewNames({"x.mp3"});
   RecordingReporter reporter(FailAtStatus{1});
@@ -351,11 +355,10 @@ TEST_F(ApplyTest, TheWarningBoxReadsTheFolderAndTheNameEachInItsOwnEncoding) {
 }
 
 TEST_F(ApplyTest, AFolderMovedAwayBeforeApplyingKeepsItsFilesAndIsReadAgainWhereItIs) {
-  std::filesystem::create_directory("album");
+  folder_.CreateFolder("album");
   const std::string album = folder_.pathOf("album");
   const std::string moved = folder_.pathOf("moved");
-  ASSERT_EQ(chdir(album.c_str()), 0);
-  MakeEntries({"a.mp3=A", "b.mp3=B"});
+  MakeEntriesIn(album, {"a.mp3=A", "b.mp3=B"});
   List(album, {"a.mp3", "b.mp3"});
   SetNewNames({"x.mp3", "y.mp3"});
   std::filesystem::rename(album, moved);
@@ -370,10 +373,9 @@ TEST_F(ApplyTest, AFolderMovedAwayBeforeApplyingKeepsItsFilesAndIsReadAgainWhere
 }
 
 TEST_F(ApplyTest, AFolderRemovedBeforeApplyingListsNothingAfterwards) {
-  std::filesystem::create_directory("album");
+  folder_.CreateFolder("album");
   const std::string album = folder_.pathOf("album");
-  ASSERT_EQ(chdir(album.c_str()), 0);
-  MakeEntries({"a.mp3=A"});
+  MakeEntriesIn(album, {"a.mp3=A"});
   List(album, {"a.mp3"});
   SetNewNames({"x.mp3"});
   std::filesystem::remove_all(album);
@@ -403,7 +405,7 @@ TEST_F(ApplyTest, InAFolderWithoutWritePermissionTheRenameIsRefusedQuietly) {
   });
   if (!outcome) GTEST_SKIP() << "could not run without privileges";
   EXPECT_EQ(*outcome, "[+]|0|Чтение завершено. Найдено файлов:1");
-  EXPECT_THAT(FolderContents(), ElementsAre("a.mp3=A"));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAre("a.mp3=A"));
 }
 #endif
 

@@ -66,65 +66,64 @@ struct RenameCase {
   std::string to;
   bool renamed;
   int errorCode;
-  std::vector<std::string> after;  // FolderContents() once the rename is done
+  std::vector<std::string> after;  // the folder's contents once the rename is done
 };
 
 void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.label; }
 
-void Make(const Entry& entry) {
+// Makes the entry in `folder`; a link's target is a name in it too.
+void Make(const ScratchFolder& folder, const Entry& entry) {
   namespace fs = std::filesystem;
+  const fs::path path = NativePath(folder.pathOf(entry.name));
   switch (entry.kind) {
     case Kind::kFile:
-      WriteFile(entry.name, entry.content);
+      folder.CreateFile(entry.name, entry.content);
       break;
     case Kind::kFolder:
-      fs::create_directory(entry.name);
+      folder.CreateFolder(entry.name);
       break;
     case Kind::kSymlink:
-      fs::create_symlink(entry.content, entry.name);
+      fs::create_symlink(NativePath(entry.content), path);
       break;
     case Kind::kHardLink:
-      fs::create_hard_link(entry.content, entry.name);
+      fs::create_hard_link(NativePath(folder.pathOf(entry.content)), path);
       break;
   }
 }
 
-// Renames bare names in `folder` through a folder renamer while the current directory is
-// elsewhere, so that only the renamer's hold on the folder leads to the files.
+// Renames bare names in `folder` through a folder renamer. The current directory is never the
+// scratch folder, so only the renamer's hold on the folder leads to the files.
 RenameResult RenameInFolder(const ScratchFolder& folder, const std::string& from,
                             const std::string& to) {
   FolderRenamer renamer(folder.path() + platform::kPathSeparator);
-  std::filesystem::current_path("/");
-  const RenameResult result = renamer.Rename(folder.pathOf(from), to);
-  std::filesystem::current_path(NativePath(folder.path()));
-  return result;
+  return renamer.Rename(folder.pathOf(from), to);
 }
 
 class RenameNoReplaceTest : public ::testing::TestWithParam<RenameCase> {
  protected:
-  CurrentScratchFolder folder_;
+  ScratchFolder folder_;
 };
 
 TEST_P(RenameNoReplaceTest, RenamesOrRefusesWithoutLosingAnyFile) {
   const RenameCase& c = GetParam();
-  for (const Entry& entry : c.before) Make(entry);
+  for (const Entry& entry : c.before) Make(folder_, entry);
 
   const RenameResult result = RenameNoReplace(folder_.pathOf(c.from), folder_.pathOf(c.to));
 
   EXPECT_EQ(result.renamed, c.renamed);
   EXPECT_EQ(result.errorCode, c.errorCode);
-  EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAreArray(c.after));
 }
 
 TEST_P(RenameNoReplaceTest, RelativeToTheFolderDoesTheSame) {
   const RenameCase& c = GetParam();
-  for (const Entry& entry : c.before) Make(entry);
+  for (const Entry& entry : c.before) Make(folder_, entry);
 
   const RenameResult result = RenameInFolder(folder_, c.from, c.to);
 
   EXPECT_EQ(result.renamed, c.renamed);
   EXPECT_EQ(result.errorCode, c.errorCode);
-  EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAreArray(c.after));
 }
 
 const std::string kLongest = std::string(251, 'x') + ".mp3";      // 255 bytes
@@ -280,13 +279,13 @@ void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.label; }
 
 class FallbackTest : public ::testing::TestWithParam<FallbackCase> {
  protected:
-  CurrentScratchFolder folder_;
+  ScratchFolder folder_;
 };
 
 TEST_P(FallbackTest, NeverReplacesAFileWithoutTheNoReplaceRename) {
   if (!CanFailSyscalls()) GTEST_SKIP() << "no seccomp architecture known for this machine";
   const FallbackCase& c = GetParam();
-  for (const Entry& entry : c.before) Make(entry);
+  for (const Entry& entry : c.before) Make(folder_, entry);
   std::vector<FailingSyscall> failing = {{SYS_renameat2, c.renameError}};
   if (c.linksFail) {
     failing.push_back({SYS_linkat, EPERM});
@@ -302,13 +301,13 @@ TEST_P(FallbackTest, NeverReplacesAFileWithoutTheNoReplaceRename) {
 
   ASSERT_TRUE(outcome.has_value()) << "the child could not run with the filter";
   EXPECT_EQ(*outcome, c.outcome);
-  EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAreArray(c.after));
 }
 
 TEST_P(FallbackTest, RelativeToTheFolderDescriptorNeverReplacesEither) {
   if (!CanFailSyscalls()) GTEST_SKIP() << "no seccomp architecture known for this machine";
   const FallbackCase& c = GetParam();
-  for (const Entry& entry : c.before) Make(entry);
+  for (const Entry& entry : c.before) Make(folder_, entry);
   std::vector<FailingSyscall> failing = {{SYS_renameat2, c.renameError}};
   if (c.linksFail) failing.push_back({SYS_linkat, EPERM});
 
@@ -319,7 +318,7 @@ TEST_P(FallbackTest, RelativeToTheFolderDescriptorNeverReplacesEither) {
 
   ASSERT_TRUE(outcome.has_value()) << "the child could not run with the filter";
   EXPECT_EQ(*outcome, c.outcome);
-  EXPECT_THAT(FolderContents(), ElementsAreArray(c.after));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAreArray(c.after));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -362,19 +361,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FallbackCase>& info) { return info.param.label; });
 
 TEST(RenameFileTest, ARenameToTheIdenticalNameTouchesNothing) {
-  const CurrentScratchFolder folder;
-  WriteFile("a.mp3", "A");
+  const ScratchFolder folder;
+  folder.CreateFile("a.mp3", "A");
   struct stat fileBefore {};
   struct stat folderBefore {};
-  ASSERT_EQ(lstat("a.mp3", &fileBefore), 0);
-  ASSERT_EQ(lstat(".", &folderBefore), 0);
+  ASSERT_EQ(lstat(folder.pathOf("a.mp3").c_str(), &fileBefore), 0);
+  ASSERT_EQ(lstat(folder.path().c_str(), &folderBefore), 0);
 
   EXPECT_TRUE(RenameNoReplace(folder.pathOf("a.mp3"), folder.pathOf("a.mp3")).renamed);
 
   struct stat fileAfter {};
   struct stat folderAfter {};
-  ASSERT_EQ(lstat("a.mp3", &fileAfter), 0);
-  ASSERT_EQ(lstat(".", &folderAfter), 0);
+  ASSERT_EQ(lstat(folder.pathOf("a.mp3").c_str(), &fileAfter), 0);
+  ASSERT_EQ(lstat(folder.path().c_str(), &folderAfter), 0);
   EXPECT_EQ(fileAfter.st_ino, fileBefore.st_ino);
   EXPECT_EQ(fileAfter.st_ctim.tv_sec, fileBefore.st_ctim.tv_sec);
   EXPECT_EQ(fileAfter.st_ctim.tv_nsec, fileBefore.st_ctim.tv_nsec);
@@ -384,28 +383,31 @@ TEST(RenameFileTest, ARenameToTheIdenticalNameTouchesNothing) {
 
 // What a rename would change: the file's inode and status change time, and the folder's
 // modification time.
-std::string Stamps(const std::string& name) {
+std::string Stamps(const ScratchFolder& folder, const std::string& name) {
   struct stat file {};
-  struct stat folder {};
-  if (lstat(name.c_str(), &file) != 0 || lstat(".", &folder) != 0) return "missing";
+  struct stat directory {};
+  if (lstat(folder.pathOf(name).c_str(), &file) != 0 ||
+      lstat(folder.path().c_str(), &directory) != 0) {
+    return "missing";
+  }
   return std::to_string(file.st_ino) + " " + std::to_string(file.st_ctim.tv_sec) + "." +
-         std::to_string(file.st_ctim.tv_nsec) + " " + std::to_string(folder.st_mtim.tv_sec) + "." +
-         std::to_string(folder.st_mtim.tv_nsec);
+         std::to_string(file.st_ctim.tv_nsec) + " " + std::to_string(directory.st_mtim.tv_sec) +
+         "." + std::to_string(directory.st_mtim.tv_nsec);
 }
 
 TEST(RenameFileTest, ARenameToTheIdenticalNameInTheFolderTouchesNothing) {
-  const CurrentScratchFolder folder;
-  WriteFile("a.mp3", "A");
-  const std::string before = Stamps("a.mp3");
+  const ScratchFolder folder;
+  folder.CreateFile("a.mp3", "A");
+  const std::string before = Stamps(folder, "a.mp3");
 
   EXPECT_TRUE(RenameInFolder(folder, "a.mp3", "a.mp3").renamed);
 
-  EXPECT_EQ(Stamps("a.mp3"), before);
+  EXPECT_EQ(Stamps(folder, "a.mp3"), before);
 }
 
 TEST(RenameFileTest, InAFolderWithoutWritePermissionTheRenameIsRefused) {
-  const CurrentScratchFolder folder;
-  WriteFile("a.mp3", "A");
+  const ScratchFolder folder;
+  folder.CreateFile("a.mp3", "A");
   std::filesystem::permissions(
       folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                          std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
@@ -415,7 +417,7 @@ TEST(RenameFileTest, InAFolderWithoutWritePermissionTheRenameIsRefused) {
   });
   if (!outcome) GTEST_SKIP() << "could not run without privileges";
   EXPECT_EQ(*outcome, "0 " + std::to_string(EACCES));
-  EXPECT_THAT(FolderContents(), ElementsAre("a.mp3=A"));
+  EXPECT_THAT(FolderContents(folder.path()), ElementsAre("a.mp3=A"));
 }
 #endif
 

@@ -126,7 +126,7 @@ std::optional<std::string> RenameWhileTheOldNameIsTaken(const std::string& folde
   return RunWithHookBeforeSyscall(
       SYS_renameat2,
       [&](int call) {
-        if (call == 3) WriteFile(name, "other");
+        if (call == 3) WriteFile(folder + "/" + name, "other");
       },
       [&] {
         const RenameResult result = RenameNoReplace(folder + "/" + name, folder + "/b.mp3");
@@ -150,9 +150,9 @@ Outcome Split(const std::string& outcome) {
 
 TEST(RenameInPlaceTest, AFileThatCannotTakeItsOldNameBackStaysVisibleWithItsExtension) {
   if (!CanFailSyscalls()) GTEST_SKIP() << "no seccomp architecture known for this machine";
-  const CurrentScratchFolder folder;
-  WriteFile("a.mp3", "A");
-  std::filesystem::create_hard_link("a.mp3", "b.mp3");
+  const ScratchFolder folder;
+  folder.CreateFile("a.mp3", "A");
+  std::filesystem::create_hard_link(folder.pathOf("a.mp3"), folder.pathOf("b.mp3"));
 
   const std::optional<std::string> outcome = RenameWhileTheOldNameIsTaken(folder.path(), "a.mp3");
 
@@ -162,7 +162,8 @@ TEST(RenameInPlaceTest, AFileThatCannotTakeItsOldNameBackStaysVisibleWithItsExte
   const std::string temporaryName = "velmora-rename-" + parts.pid + "-0-a.mp3";
   EXPECT_EQ(parts.result, "0 " + std::to_string(EEXIST));
   EXPECT_EQ(parts.strandedPath, folder.pathOf(temporaryName));
-  EXPECT_THAT(FolderContents(), ElementsAre("a.mp3=other", "b.mp3=A", temporaryName + "=A"));
+  EXPECT_THAT(FolderContents(folder.path()),
+              ElementsAre("a.mp3=other", "b.mp3=A", temporaryName + "=A"));
   EXPECT_THAT(ListedNames(folder), ElementsAre("a.mp3", "b.mp3", temporaryName));
 }
 
@@ -172,10 +173,10 @@ class LongNameInPlaceTest : public ::testing::TestWithParam<std::string> {};
 // two characters, and still ends in the file's own extension.
 TEST_P(LongNameInPlaceTest, TheTemporaryNameFitsAndStaysValidUtf8) {
   if (!CanFailSyscalls()) GTEST_SKIP() << "no seccomp architecture known for this machine";
-  const CurrentScratchFolder folder;
+  const ScratchFolder folder;
   const std::string& name = GetParam();
-  WriteFile(name, "A");
-  std::filesystem::create_hard_link(name, "b.mp3");
+  folder.CreateFile(name, "A");
+  std::filesystem::create_hard_link(folder.pathOf(name), folder.pathOf("b.mp3"));
 
   const std::optional<std::string> outcome = RenameWhileTheOldNameIsTaken(folder.path(), name);
 
@@ -189,8 +190,8 @@ TEST_P(LongNameInPlaceTest, TheTemporaryNameFitsAndStaysValidUtf8) {
   EXPECT_THAT(temporaryName, StartsWith("velmora-rename-" + parts.pid + "-0-"));
   EXPECT_THAT(temporaryName, EndsWith(".mp3"));
   EXPECT_EQ(ToUtf8(FromUtf8(temporaryName)), temporaryName);
-  EXPECT_EQ(ReadFile(temporaryName), "A");
-  EXPECT_EQ(ReadFile(name), "other");
+  EXPECT_EQ(folder.ReadFile(temporaryName), "A");
+  EXPECT_EQ(folder.ReadFile(name), "other");
   EXPECT_EQ(ListedNames(folder).size(), 3u);
 }
 

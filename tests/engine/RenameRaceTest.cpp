@@ -127,7 +127,7 @@ TEST(RenameRaceTest, WithNothingInTheWayTheFileIsRenamedAndOurNameIsGone) {
 // Both names are taken while the file is under ours: it stays there, and once the folder has
 // been read again the warning box says where it is.
 TEST(RenameRaceTest, AFileLeftUnderOurNameIsToldAfterTheRun) {
-  const CurrentScratchFolder folder;
+  const ScratchFolder folder;
   folder.CreateFile("a.mp3", "A");
   FileTable table;
   RecordingReporter reporter;

@@ -16,7 +16,7 @@
 
 namespace velmora {
 
-// A scratch folder made current, and the table a folder choice lists it into.
+// A scratch folder, and the table a folder choice lists it into.
 class ScanningTest : public ::testing::Test {
  protected:
   // The folder choice's sequence on the folder `path` (the scratch folder when not given):
@@ -37,7 +37,7 @@ class ScanningTest : public ::testing::Test {
     return names;
   }
 
-  CurrentScratchFolder folder_;
+  ScratchFolder folder_;
   // The folder last scanned.
   std::optional<platform::Folder> listed_;
   FileTable table_;

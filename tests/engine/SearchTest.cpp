@@ -70,50 +70,54 @@ void PrintTo(const ListingCase& c, std::ostream* os) {
 }
 
 #ifndef _WIN32
-// Binds a Unix socket at `name` and leaves it on disk.
-void MakeSocket(const std::string& name) {
-  const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+// Binds a Unix socket at `path` and leaves it on disk.
+void MakeSocket(const std::string& path) {
   sockaddr_un address{};
+  if (path.size() >= sizeof(address.sun_path)) throw std::runtime_error("too long: " + path);
+  const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
   address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, name.c_str(), sizeof(address.sun_path) - 1);
+  std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
   const int bound =
       bind(socketDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
   close(socketDescriptor);
-  if (bound != 0) throw std::runtime_error("cannot bind " + name);
+  if (bound != 0) throw std::runtime_error("cannot bind " + path);
 }
 #endif
 
-void MakeEntry(const std::string& name, EntryKind kind) {
+// Makes the entry `name` of `folder`; a link's target is a name in the folder too.
+void MakeEntry(const ScratchFolder& folder, const std::string& name, EntryKind kind) {
   namespace fs = std::filesystem;
+  const std::string path = folder.pathOf(name);
   switch (kind) {
     case EntryKind::kRegular:
-      WriteFile(name, "mp3 data");
+      folder.CreateFile(name, "mp3 data");
       break;
     case EntryKind::kReadOnly:
-      WriteFile(name, "mp3 data");
-      fs::permissions(name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      folder.CreateFile(name, "mp3 data");
+      fs::permissions(NativePath(path),
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
       break;
     case EntryKind::kDirectory:
-      fs::create_directory(name);
+      folder.CreateFolder(name);
       break;
 #ifndef _WIN32
     case EntryKind::kFifo:
-      ASSERT_EQ(mkfifo(name.c_str(), 0644), 0);
+      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
       break;
     case EntryKind::kSocket:
-      MakeSocket(name);
+      MakeSocket(path);
       break;
 #endif
     case EntryKind::kBrokenLink:
-      fs::create_symlink("missing.mp3", name);
+      fs::create_symlink("missing.mp3", NativePath(path));
       break;
     case EntryKind::kLinkToRegular:
-      WriteFile("target.bin", "mp3 data");
-      fs::create_symlink("target.bin", name);
+      folder.CreateFile("target.bin", "mp3 data");
+      fs::create_symlink("target.bin", NativePath(path));
       break;
     case EntryKind::kLinkToDirectory:
-      fs::create_directory("folder.bin");
-      fs::create_symlink("folder.bin", name);
+      folder.CreateFolder("folder.bin");
+      fs::create_symlink("folder.bin", NativePath(path));
       break;
   }
 }
@@ -121,7 +125,7 @@ void MakeEntry(const std::string& name, EntryKind kind) {
 class ListingTest : public SearchTest, public ::testing::WithParamInterface<ListingCase> {};
 
 TEST_P(ListingTest, ListsOnlyRegularVisibleFilesWhoseExtensionReadsMp3) {
-  MakeEntry(GetParam().name, GetParam().kind);
+  MakeEntry(folder_, GetParam().name, GetParam().kind);
   Scan();
   if (GetParam().listed) {
     EXPECT_THAT(SourceNames(), ElementsAre(GetParam().name));
@@ -167,10 +171,10 @@ INSTANTIATE_TEST_SUITE_P(SearchOnLinux, ListingTest,
 #endif
 
 TEST_F(SearchTest, RecordsFullPathsInSlotsAndPathListInStepWithTheRows) {
-  WriteFile("b.mp3");
-  WriteFile("a.MP3");
-  WriteFile("notes.txt");
-  WriteFile("c.mp3");
+  folder_.CreateFile("b.mp3");
+  folder_.CreateFile("a.MP3");
+  folder_.CreateFile("notes.txt");
+  folder_.CreateFile("c.mp3");
   Scan();
 
   EXPECT_THAT(SourceNames(), UnorderedElementsAre("a.MP3", "b.mp3", "c.mp3"));
@@ -192,8 +196,8 @@ TEST_F(SearchTest, RecordsFullPathsInSlotsAndPathListInStepWithTheRows) {
 TEST_F(SearchTest, ShowsUtf8AndWindows1251NamesDecodedAndKeepsTheirBytesInPaths) {
   const std::string utf8Name = "Песня.mp3";
   const std::string windows1251Name = "\xcf\xe5\xf1\xed\xff 2.mp3";  // "Песня 2.mp3"
-  WriteFile(utf8Name);
-  WriteFile(windows1251Name);
+  folder_.CreateFile(utf8Name);
+  folder_.CreateFile(windows1251Name);
   Scan();
 
   ASSERT_EQ(table_.listedCount(), 2);
@@ -208,7 +212,7 @@ TEST_F(SearchTest, ShowsUtf8AndWindows1251NamesDecodedAndKeepsTheirBytesInPaths)
 #endif
 
 TEST_F(SearchTest, AScanWithoutFilesLeavesTheRowCountAsItWas) {
-  WriteFile("cover.jpg");
+  folder_.CreateFile("cover.jpg");
   Scan();
   EXPECT_EQ(gridWays_.rowCount(), 10);
   EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:0"));
@@ -220,9 +224,9 @@ TEST_F(SearchTest, AScanWithoutFilesLeavesTheRowCountAsItWas) {
 
 TEST_F(SearchTest, TheFirstListedFileSetsTheRowCountWhichMovesTheCurrentRow) {
   gridWays_.setCurrentRow(9);
-  WriteFile("1.mp3");
-  WriteFile("2.mp3");
-  WriteFile("3.mp3");
+  folder_.CreateFile("1.mp3");
+  folder_.CreateFile("2.mp3");
+  folder_.CreateFile("3.mp3");
   Scan();
   EXPECT_EQ(gridWays_.rowCount(), 4);
   EXPECT_EQ(gridWays_.currentRow(), 1);
@@ -230,9 +234,9 @@ TEST_F(SearchTest, TheFirstListedFileSetsTheRowCountWhichMovesTheCurrentRow) {
 
 TEST_F(SearchTest, ANewNameWrittenBelowTheListSurvivesClearAndMeetsTheFileListedThere) {
   table_.setText(2, kNewNameColumn, "заранее.mp3");
-  WriteFile("1.mp3");
-  WriteFile("2.mp3");
-  WriteFile("3.mp3");
+  folder_.CreateFile("1.mp3");
+  folder_.CreateFile("2.mp3");
+  folder_.CreateFile("3.mp3");
   Scan();
   EXPECT_EQ(table_.text(2, kNewNameColumn), "заранее.mp3");
   EXPECT_EQ(table_.text(1, kNewNameColumn), "");
@@ -250,7 +254,7 @@ TEST_F(SearchTest, InTheRootFolderThePrefixHasTwoSeparators) {
 #endif
 
 TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
-  for (int i = 0; i < 10001; ++i) WriteFile(std::to_string(i) + ".mp3");
+  for (int i = 0; i < 10001; ++i) folder_.CreateFile(std::to_string(i) + ".mp3");
   Scan();
 
   EXPECT_EQ(table_.listedCount(), 10000);
@@ -282,7 +286,7 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
 // Clear alone leaves the full path list in place; a scan then finds the list refusing a
 // further entry and takes its failure path, and no later walk leaves the slots.
 TEST_F(SearchTest, AScanOntoAFullPathListFailsAndLaterWalksStayInsideTheSlots) {
-  for (int i = 0; i < 10002; ++i) WriteFile(std::to_string(i) + ".mp3");
+  for (int i = 0; i < 10002; ++i) folder_.CreateFile(std::to_string(i) + ".mp3");
   Scan();
   ASSERT_EQ(table_.listedCount(), 10000);
   Clear(table_, reporter_);
@@ -305,17 +309,39 @@ TEST_F(SearchTest, AScanOntoAFullPathListFailsAndLaterWalksStayInsideTheSlots) {
   EXPECT_EQ(table_.fileCount(), 0);
 }
 
-// A current directory past PATH_MAX, removed or unreadable is found on Linux only: Windows
-// keeps the current directory shorter than MAX_PATH and in use.
+// A folder deeper than PATH_MAX, a current directory removed and an unreadable folder are
+// found on Linux only: Windows keeps the current directory shorter than MAX_PATH and in use.
 #ifndef _WIN32
-// Folders nested in the scratch folder, deep enough that the full path is longer than
-// PATH_MAX; the deepest is the current directory while the object lives. Removed level by
-// level, as no call could take the whole path.
+// Makes its directory current while it lives, and the previous one current again at the end:
+// for a test whose subject is the current directory itself.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const std::string& path) : previous_(std::filesystem::current_path()) {
+    entered_ = chdir(path.c_str()) == 0;
+  }
+  ~CurrentDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+  }
+  CurrentDirectory(const CurrentDirectory&) = delete;
+  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+  bool entered() const { return entered_; }
+
+ private:
+  const std::filesystem::path previous_;
+  bool entered_ = false;
+};
+
+// Folders nested in `folder`, deep enough that the full path is longer than PATH_MAX; the
+// deepest is the current directory while the object lives. No call takes a path that long,
+// so the folders are made, and their files reached, by names relative to the current
+// directory, level by level; they are removed likewise.
 class DeepFolder {
  public:
-  explicit DeepFolder(int levels) {
+  DeepFolder(const ScratchFolder& folder, int levels) : current_(folder.path()) {
     const std::string name(200, 'd');
-    for (; levels_ < levels; ++levels_) {
+    for (; current_.entered() && levels_ < levels; ++levels_) {
       if (mkdir(name.c_str(), 0755) != 0 || chdir(name.c_str()) != 0) break;
     }
   }
@@ -332,11 +358,12 @@ class DeepFolder {
   int levels() const { return levels_; }
 
  private:
+  const CurrentDirectory current_;
   int levels_ = 0;
 };
 
 TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsListed) {
-  const DeepFolder deep(25);
+  const DeepFolder deep(folder_, 25);
   ASSERT_EQ(deep.levels(), 25);
   WriteFile("song.mp3");
 
@@ -351,7 +378,7 @@ TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsListed) {
 }
 
 TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsRenamedInLikeAnyOther) {
-  const DeepFolder deep(25);
+  const DeepFolder deep(folder_, 25);
   ASSERT_EQ(deep.levels(), 25);
   WriteFile("song.mp3", "S");
   Scan(".");
@@ -367,11 +394,13 @@ TEST_F(SearchTest, AFolderWhosePathIsLongerThanPathMaxIsRenamedInLikeAnyOther) {
 }
 
 TEST_F(SearchTest, AFolderRemovedWhileCurrentListsNothingAndIsNoFailure) {
-  WriteFile("song.mp3");
-  ASSERT_EQ(chdir("/"), 0);
-  const std::string removed = folder_.path() + "/gone";
+  folder_.CreateFile("song.mp3");
+  const std::string removed = folder_.pathOf("gone");
   std::filesystem::create_directory(removed);
-  ASSERT_EQ(chdir(removed.c_str()), 0);
+  // The subject is the current directory itself: the scan is given "." once the folder that
+  // is current has been removed.
+  const CurrentDirectory current(removed);
+  ASSERT_TRUE(current.entered());
   std::filesystem::remove(removed);
 
   Scan(".");
@@ -384,7 +413,7 @@ TEST_F(SearchTest, AFolderRemovedWhileCurrentListsNothingAndIsNoFailure) {
 }
 
 TEST_F(SearchTest, AnUnreadableFolderListsNothingAndIsNoFailure) {
-  WriteFile("song.mp3");
+  folder_.CreateFile("song.mp3");
   std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_exec);
   const std::optional<std::string> outcome = RunUnprivileged([this] {
     Scan();
@@ -397,7 +426,7 @@ TEST_F(SearchTest, AnUnreadableFolderListsNothingAndIsNoFailure) {
 #endif
 
 TEST_F(SearchTest, AFailureIsReportedInStatusAndWarningBoxAndTheClosingStatusStillComes) {
-  WriteFile("song.mp3");
+  folder_.CreateFile("song.mp3");
   RecordingReporter reporter(FailAtStatus{1});
   Search(folder_.Opened(), table_, reporter);
   EXPECT_THAT(reporter.statuses,

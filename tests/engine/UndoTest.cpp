@@ -36,7 +36,7 @@ class UndoTest : public ::testing::Test {
     return record;
   }
 
-  CurrentScratchFolder folder_;
+  ScratchFolder folder_;
   FileTable table_;
   RecordingReporter reporter_;
 };
@@ -47,7 +47,7 @@ TEST_F(UndoTest, GivesEveryFileItsOldNameBackInReverseOrder) {
   for (const char* name : {"a_1.mp3", "a+1.mp3", "notes.txt"}) {
     folder_.CreateFile(name, std::string("content of ") + name);
   }
-  const std::vector<std::string> before = FolderContents();
+  const std::vector<std::string> before = FolderContents(folder_.path());
   Rescan(folder_.Opened(), table_, reporter_);
   const int aRow = table_.text(0, kSourceColumn) == "a_1.mp3" ? 1 : 2;
   table_.setText(aRow - 1, kNewNameColumn, "z.mp3");
@@ -55,13 +55,13 @@ TEST_F(UndoTest, GivesEveryFileItsOldNameBackInReverseOrder) {
   UndoRecord record(table_.folderPrefix());
   RenameListedRows(table_, reporter_, &record);
   Rescan(folder_.Opened(), table_, reporter_);
-  ASSERT_NE(FolderContents(), before);
+  ASSERT_NE(FolderContents(folder_.path()), before);
 
   const std::vector<UndoFailure> failures = record.TakeBack(reporter_);
 
   EXPECT_THAT(failures, IsEmpty());
   EXPECT_TRUE(record.empty());
-  EXPECT_EQ(FolderContents(), before);
+  EXPECT_EQ(FolderContents(folder_.path()), before);
   EXPECT_EQ(reporter_.statuses.back(), "Отмена переименования... Пожалуйста подождите.");
 }
 
@@ -73,7 +73,7 @@ TEST_F(UndoTest, AFileWhoseOldNameWasTakenStaysAndIsTold) {
 
   const std::vector<UndoFailure> failures = record.TakeBack(reporter_);
 
-  EXPECT_THAT(FolderContents(), ElementsAre("a+1.mp3=A", "a_1.mp3=NEW", "b_2.mp3=B"));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAre("a+1.mp3=A", "a_1.mp3=NEW", "b_2.mp3=B"));
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(UndoFailuresText(record.folderPrefix(), failures),
             "Файл «" + folder_.pathOf("a+1.mp3") + "» не удалось вернуть под имя «" +
@@ -94,7 +94,8 @@ TEST_F(UndoTest, ASecondUndoRetriesWhatCouldNotGoBack) {
   EXPECT_THAT(record.TakeBack(reporter_), IsEmpty());
 
   EXPECT_TRUE(record.empty());
-  EXPECT_THAT(FolderContents(), ElementsAre("a_1.mp3=A", "b_2.mp3=B", "elsewhere.txt=NEW"));
+  EXPECT_THAT(FolderContents(folder_.path()),
+              ElementsAre("a_1.mp3=A", "b_2.mp3=B", "elsewhere.txt=NEW"));
 }
 
 struct LeftAloneCase {
@@ -118,7 +119,7 @@ TEST_P(UndoLeavesAlone, WhatIsNotTheFileRenamed) {
 
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].reason, GetParam().reason);
-  EXPECT_EQ(FolderContents(), GetParam().contents);
+  EXPECT_EQ(FolderContents(folder_.path()), GetParam().contents);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +153,7 @@ TEST_F(UndoTest, ALinkInThePlaceOfTheFileIsLeftAlone) {
 
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].reason, "Под этим именем теперь другой файл, он остаётся");
-  EXPECT_THAT(FolderContents(), ElementsAre("a+1.mp3->x", "x=A"));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAre("a+1.mp3->x", "x=A"));
 }
 #endif
 
@@ -195,7 +196,7 @@ TEST_F(UndoTest, AFileReplacedSinceTheScanIsRecordedAsItNowIs) {
   Rescan(folder_.Opened(), table_, reporter_);
 
   EXPECT_THAT(record.TakeBack(reporter_), IsEmpty());
-  EXPECT_EQ(FolderContents(), expected);
+  EXPECT_EQ(FolderContents(folder_.path()), expected);
 }
 
 // A rename that was recorded and then refused has nothing to take back.
@@ -205,7 +206,7 @@ TEST_F(UndoTest, AFileThatKeptItsNameIsNotTold) {
   UndoRecord record = ApplyReplace();
 
   EXPECT_THAT(record.TakeBack(reporter_), IsEmpty());
-  EXPECT_THAT(FolderContents(), ElementsAre("a+1.mp3=holder", "a_1.mp3=A"));
+  EXPECT_THAT(FolderContents(folder_.path()), ElementsAre("a+1.mp3=holder", "a_1.mp3=A"));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ inline std::string ReadFile(const std::string& path) {
 // Everything under `folder`, sorted, one text each: "name=content" for a file, "name/" for
 // a folder (its contents follow as "name/inner=..."), "name->target" for a symbolic link,
 // "name?" for anything else.
-inline std::vector<std::string> FolderContents(const std::string& folder = ".") {
+inline std::vector<std::string> FolderContents(const std::string& folder) {
   std::vector<std::string> contents;
   const std::filesystem::path root = NativePath(folder);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -122,6 +122,9 @@ class ScratchFolder {
 
   void CreateFile(const std::string& name, const std::string& content = "") const {
     WriteFile(pathOf(name), content);
+  }
+  void CreateFolder(const std::string& name) const {
+    std::filesystem::create_directory(NativePath(pathOf(name)));
   }
   std::string ReadFile(const std::string& name) const { return velmora::ReadFile(pathOf(name)); }
   // The byte names of the folder's entries, sorted.
