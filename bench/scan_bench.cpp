@@ -5,6 +5,7 @@
 #include <dirent.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,9 +25,9 @@ namespace {
 constexpr int kFileCount = 10000;
 constexpr double kAllowedRatio = 2.0;
 
-void BareReaddir(benchmark::State& state) {
+void BareReaddir(benchmark::State& state, const ScratchFolder& scratch) {
   for (auto _ : state) {
-    DIR* folder = opendir(".");
+    DIR* folder = opendir(scratch.path().c_str());
     int entries = 0;
     while (const dirent* entry = readdir(folder)) {
       benchmark::DoNotOptimize(entry->d_name[0]);
@@ -37,11 +38,10 @@ void BareReaddir(benchmark::State& state) {
   }
 }
 
-void SearchIntoAClearedTable(benchmark::State& state) {
+void SearchIntoAClearedTable(benchmark::State& state, const ScratchFolder& scratch) {
   FileTable table;
   SilentReporter reporter;
-  // main made the scratch folder current.
-  const platform::Folder folder(".");
+  const platform::Folder folder = scratch.Opened();
   for (auto _ : state) {
     state.PauseTiming();
     Clear(table, reporter);
@@ -54,10 +54,9 @@ void SearchIntoAClearedTable(benchmark::State& state) {
 }
 
 // For comparison: the first scan of a run, into a table just made, whose storage is new.
-void SearchIntoANewTable(benchmark::State& state) {
+void SearchIntoANewTable(benchmark::State& state, const ScratchFolder& scratch) {
   SilentReporter reporter;
-  // main made the scratch folder current.
-  const platform::Folder folder(".");
+  const platform::Folder folder = scratch.Opened();
   for (auto _ : state) {
     state.PauseTiming();
     auto table = std::make_unique<FileTable>();
@@ -72,15 +71,14 @@ void SearchIntoANewTable(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BareReaddir)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(SearchIntoAClearedTable)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(SearchIntoANewTable)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+// Registers a benchmark that reads the folder of MP3 files that main made.
+void Register(const char* name, void (*function)(benchmark::State&, const ScratchFolder&),
+              const ScratchFolder& scratch) {
+  benchmark::RegisterBenchmark(name, function, std::cref(scratch))
+      ->Unit(benchmark::kMicrosecond)
+      ->Repetitions(15)
+      ->ReportAggregatesOnly(true);
+}
 
 // Shows the usual console output and keeps the median real time of each benchmark.
 class MedianKeeper : public benchmark::ConsoleReporter {
@@ -109,8 +107,11 @@ int main(int argc, char** argv) {
   arguments.insert(arguments.begin() + 1, interleave.data());
   int argumentCount = static_cast<int>(arguments.size());
   benchmark::Initialize(&argumentCount, arguments.data());
-  const CurrentScratchFolder folder(ScratchRoot::kMemory);
+  const ScratchFolder folder(ScratchRoot::kMemory);
   WriteMp3Files(folder, kFileCount);
+  Register("BareReaddir", BareReaddir, folder);
+  Register("SearchIntoAClearedTable", SearchIntoAClearedTable, folder);
+  Register("SearchIntoANewTable", SearchIntoANewTable, folder);
   std::printf("Folder %s with %d MP3 files\n", folder.path().c_str(), kFileCount);
   MedianKeeper reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
