@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   xvfb xauth x11-utils openbox imagemagick fonts-dejavu-core adwaita-icon-theme
   qt6-translations-l10n desktop-file-utils appstream help2man
-  pulseaudio pulseaudio-utils sox libsox-fmt-mp3 lame time libtag1-dev
+  pulseaudio pulseaudio-utils sox libsox-fmt-mp3 lame time libtag1-dev python3-mutagen
   "$@"
 )
 
