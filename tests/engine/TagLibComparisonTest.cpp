@@ -17,8 +17,8 @@
 
 #include "engine/tags/Genres.h"
 #include "engine/tags/ReadTags.h"
-#include "tests/engine/TagBytes.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TagBytes.h"
 
 namespace velmora {
 namespace {

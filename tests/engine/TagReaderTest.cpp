@@ -10,8 +10,8 @@
 #include "engine/tags/ParseTags.h"
 #include "engine/tags/ReadTags.h"
 #include "engine/tags/TextDecoding.h"
-#include "tests/engine/TagBytes.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TagBytes.h"
 
 namespace velmora {
 namespace {
