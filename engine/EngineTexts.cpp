@@ -20,6 +20,10 @@ std::string ReadingDone(int fileCount) {
   return "Чтение завершено. Найдено файлов:" + std::to_string(fileCount);
 }
 
+std::string ReadingTags(int done, int total) {
+  return "Чтение тегов... " + std::to_string(done) + " из " + std::to_string(total);
+}
+
 std::string ApplyFailed(std::string_view path, int errorCode) {
   return "Произошла ошибка при обработке файла  " + ToUtf8(DecodePath(path)) +
          "\nНомер ошибки:" + std::to_string(errorCode);

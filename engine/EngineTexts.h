@@ -22,6 +22,12 @@ inline constexpr const char* kPreviewing =
 inline constexpr const char* kPreviewDone = "Обработка завершена";
 inline constexpr const char* kRenaming = "Переименование... Пожалуйста подождите.";
 inline constexpr const char* kUndoing = "Отмена переименования... Пожалуйста подождите.";
+std::string ReadingTags(int done, int total);
+inline constexpr const char* kTagsRead = "Теги прочитаны.";
+
+// Why a row's name from the template lacks something: its file has no tags.
+inline constexpr const char* kNoTags = "в файле нет тегов: имя осталось прежним";
+inline constexpr const char* kEmptyTemplateName = "шаблон не дал имени: имя осталось прежним";
 
 // What the user is told when memory ran out during a command.
 inline constexpr const char* kOutOfMemory = "Недостаточно памяти для обработки";

@@ -103,6 +103,9 @@ void FileTable::setPath(int row, std::string_view path) {
 }
 
 void FileTable::EmptyRows(int lastRow) {
+  tags_.clear();
+  tags_.shrink_to_fit();
+  tagsRead_ = false;
   const int last = std::min(lastRow, writtenRowCount() - 1);
   if (last < 0) return;
   for (int row = 0; row <= last; ++row) {
@@ -170,6 +173,18 @@ FileTable::HeldText::HeldText(HeldText&& other) noexcept : store_(other.store_),
 }
 
 FileTable::HeldText::~HeldText() { store_->Release(ref_); }
+
+const TagFields& FileTable::tags(int row) const {
+  static const TagFields kNone;
+  const auto index = static_cast<std::size_t>(row);
+  return row >= 0 && index < tags_.size() ? tags_[index] : kNone;
+}
+
+void FileTable::setTags(std::vector<TagFields> tags) {
+  tags_ = std::move(tags);
+  tagsRead_ = true;
+  if (!tags_.empty()) TextsChanged(kSourceColumn, 0, static_cast<int>(tags_.size()) - 1);
+}
 
 void FileTable::AppendListedPath(std::string_view path) {
   AppendSharedListedPath(store_.Keep(path));

@@ -8,6 +8,7 @@
 
 #include "engine/FileTableObserver.h"
 #include "engine/TextStore.h"
+#include "engine/tags/TagFields.h"
 #include "platform/FileSystemQueries.h"
 
 namespace velmora {
@@ -116,7 +117,7 @@ class FileTable {
   // Takes the text out, leaving it empty.
   HeldText TakeText(int row, Column column);
 
-  // Empties the paths and texts of rows 0 to `lastRow` in one pass.
+  // Empties the paths and texts of rows 0 to `lastRow` in one pass, and forgets the tags.
   void EmptyRows(int lastRow);
   // The highest row anything was ever written in, plus one.
   int writtenRowCount() const { return static_cast<int>(rows_.size()); }
@@ -155,6 +156,13 @@ class FileTable {
   // Throws EngineError once the list holds kMaxListedFiles entries.
   void AppendListedPath(std::string_view path);
   void ForgetListedPaths();
+
+  // The tags of the listed files, read once a scan is done and only when a template needs
+  // them; a Clear forgets them. A row without tags read has empty fields.
+  bool tagsRead() const { return tagsRead_; }
+  const TagFields& tags(int row) const;
+  // The tags of rows 0, 1, ... in that order.
+  void setTags(std::vector<TagFields> tags);
 
  private:
   struct Row {
@@ -196,6 +204,8 @@ class FileTable {
   std::string folderPrefix_;
   std::vector<FolderEntry> otherEntries_;
   bool folderIgnoresCase_ = false;
+  std::vector<TagFields> tags_;
+  bool tagsRead_ = false;
   std::vector<FileTableObserver*> observers_;
   int resetDepth_ = 0;
   int batchDepth_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/EngineError.h"
 #include "engine/EngineTexts.h"
 #include "engine/NewNamePipeline.h"
+#include "engine/TemplateStep.h"
 
 namespace velmora {
 namespace {
@@ -38,8 +39,8 @@ void WriteNewName(FileTable& table, int row, const std::string& bytes) {
 // would leave holes among the texts kept.
 template <typename String, typename Rules>
 void WriteBuiltName(FileTable& table, int row, const Rules& rules, bool erases,
-                    std::string_view previous, String& name) {
-  Decode(table.text(row, kSourceColumn), name);
+                    std::string_view source, std::string_view previous, String& name) {
+  Decode(source, name);
   if (!erases) {
     name = BuildNewName(std::move(name), rules);
     WriteNewName(table, row, name);
@@ -64,25 +65,31 @@ struct NameRoom {
   Text codePoints;
 };
 
+// `source` is the name the rules work on: the listed name, or what the template made of it.
 void PreviewRow(FileTable& table, int row, const RenamingRules& rules,
-                const std::optional<AsciiRules>& asciiRules, std::string_view previous,
-                NameRoom& room) {
-  const std::string_view source = table.text(row, kSourceColumn);
+                const std::optional<AsciiRules>& asciiRules, std::string_view source,
+                std::string_view previous, NameRoom& room) {
   if (ChangesNoName(rules)) {
     table.setText(row, kNewNameColumn, source);
   } else if (asciiRules && (IsAscii(source) || (asciiRules->TakeUtf8() && IsUtf8(source)))) {
-    WriteBuiltName(table, row, *asciiRules, rules.useErase, previous, room.bytes);
+    WriteBuiltName(table, row, *asciiRules, rules.useErase, source, previous, room.bytes);
   } else {
-    WriteBuiltName(table, row, rules, rules.useErase, previous, room.codePoints);
+    WriteBuiltName(table, row, rules, rules.useErase, source, previous, room.codePoints);
   }
 }
 
 }  // namespace
 
-void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& reporter) {
+std::vector<TemplateNote> PreviewRename(FileTable& table, const RenamingRules& rules,
+                                        Reporter& reporter) {
+  std::optional<TemplateStep> templateStep;
+  if (rules.useTemplate) templateStep.emplace(rules);
   // Made before any row changes, so that running out of memory for it finds the rows as
   // they were.
   const std::string finished = texts::kPreviewDone;
+  std::vector<TemplateNote> notes;
+  std::string templated;
+  std::string note;
   reporter.Status(texts::kPreviewing);
   const int listedRows = table.listedCount();
   const std::optional<AsciiRules> asciiRules = AsciiRules::Of(rules);
@@ -105,7 +112,13 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
           previous.push_back({row, table.TakeText(row, kNewNameColumn)});
           before = previous.back().text.view();
         }
-        PreviewRow(table, row, rules, asciiRules, before, room);
+        std::string_view source = table.text(row, kSourceColumn);
+        if (templateStep) {
+          templateStep->NameOf(table, row, templated, note);
+          if (!note.empty()) notes.push_back({row, note});
+          source = templated;
+        }
+        PreviewRow(table, row, rules, asciiRules, source, before, room);
       }
     } catch (const std::bad_alloc&) {
       for (int written = 0; written <= row; ++written) {
@@ -118,6 +131,7 @@ void PreviewRename(FileTable& table, const RenamingRules& rules, Reporter& repor
     }
   }
   reporter.Status(finished);
+  return notes;
 }
 
 }  // namespace velmora

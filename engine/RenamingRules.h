@@ -24,6 +24,12 @@ struct RenamingRules {
   Text deleteWhat;
   CaseMode caseMode = CaseMode::None;
   ExtensionMode extensionMode = ExtensionMode::Keep;
+  // The name template runs first: it gives the base name, the source's extension follows,
+  // and the rules above work on that name. The counter's texts are read as erase counts are.
+  bool useTemplate = false;
+  Text nameTemplate = U"%artist% - %title%";
+  Text counterStart = U"1";
+  Text counterStep = U"1";
 };
 
 // An index of the case or extension radio group; any index out of range acts as 0.
