@@ -100,6 +100,26 @@ std::optional<std::string> UnescapedField(std::string_view field) {
   return bytes;
 }
 
+int WriteTagListing(int output, const FileTable& table) {
+  std::string out;
+  out.reserve(2 * kOutputChunk);
+  for (int row = 0; row < table.listedCount(); ++row) {
+    const TagFields& tags = table.tags(row);
+    AppendEscapedField(out, table.text(row, kSourceColumn));
+    for (const std::string* field : {&tags.artist, &tags.title, &tags.album, &tags.albumArtist,
+                                     &tags.track, &tags.disc, &tags.year, &tags.genre}) {
+      out += '\t';
+      AppendEscapedField(out, *field);
+    }
+    out += '\n';
+    if (out.size() >= kOutputChunk) {
+      if (const int error = platform::WriteAll(output, out)) return error;
+      out.clear();
+    }
+  }
+  return platform::WriteAll(output, out);
+}
+
 int WriteListing(int output, const FileTable& table, bool withOutcome) {
   const auto outcome = [&table](int row, std::string& out) {
     AppendEscapedField(out, table.text(row, kOutcomeColumn));

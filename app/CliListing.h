@@ -36,6 +36,10 @@ int WriteListing(int output, const FileTable& table, bool withOutcome);
 // OutlookWord. `outlooks` is what PredictApply returned for the table.
 int WriteListing(int output, const FileTable& table, const std::vector<RowOutlook>& outlooks);
 
+// For every listed row, its listed name and its tags as read: artist, title, album, album
+// artist, track, disc, year and genre, tab-separated and escaped as the names are.
+int WriteTagListing(int output, const FileTable& table);
+
 // A short fixed word for an outlook: renamed, same, moved, taken, earlier-row, too-long,
 // invalid, no-folder, no-access, no-file or alone.
 std::string_view OutlookWord(Outlook outlook);

@@ -77,6 +77,10 @@ struct RawOptions {
   std::optional<std::string> deleteWhat;
   std::optional<std::string> caseMode;
   std::optional<std::string> extensionMode;
+  std::optional<std::string> nameTemplate;
+  std::optional<std::string> counterStart;
+  std::optional<std::string> counterStep;
+  bool tags = false;
   bool apply = false;
   bool check = false;
   std::optional<std::string> journal;
@@ -113,12 +117,29 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
   app.add_option("--ext", raw.extensionMode, "Extension: " + ModeList(kExtensionModeNames))
       ->type_name("MODE")
       ->check(ModeCheck(kExtensionModeNames));
+  CLI::Option* nameTemplate =
+      app.add_option("--template", raw.nameTemplate,
+                     "Build the name from TEXT before the other rules, such as\n"
+                     "\"%track:2% - %artist% - %title%\" (see below)")
+          ->type_name("TEXT");
+  app.add_option("--counter-start", raw.counterStart, "The first value of %n% (default 1)")
+      ->type_name("N")
+      ->needs(nameTemplate);
+  app.add_option("--counter-step", raw.counterStep,
+                 "What %n% grows by from file to file (default 1)")
+      ->type_name("N")
+      ->needs(nameTemplate);
   CLI::Option* apply =
       app.add_flag("--apply", raw.apply, "Rename the files (without it nothing on disk changes)")
           ->disable_flag_override();
-  app.add_flag("--check", raw.check, "Tell what --apply would do, renaming nothing")
+  CLI::Option* check =
+      app.add_flag("--check", raw.check, "Tell what --apply would do, renaming nothing")
+          ->disable_flag_override()
+          ->excludes(apply);
+  app.add_flag("--tags", raw.tags, "List the tags of each file instead, renaming nothing")
       ->disable_flag_override()
-      ->excludes(apply);
+      ->excludes(apply)
+      ->excludes(check);
   CLI::Option* journal =
       app.add_option(
              "--journal", raw.journal,
@@ -134,8 +155,9 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
           ->excludes(apply)
           ->excludes(journal);
   // Taking renames back follows no rules and previews nothing.
-  for (const char* name : {"--check", "--replace", "--no-recursion", "--prefix", "--suffix",
-                           "--erase-start", "--erase-end", "--delete", "--case", "--ext"}) {
+  for (const char* name : {"--check", "--tags", "--replace", "--no-recursion", "--prefix",
+                           "--suffix", "--erase-start", "--erase-end", "--delete", "--case",
+                           "--ext", "--template", "--counter-start", "--counter-step"}) {
     undo->excludes(app.get_option(name));
   }
   app.add_option("FOLDER", raw.folder, "The folder of MP3 files (default: the current directory)")
@@ -160,6 +182,16 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
       "  no-file      refused: the file is not in the folder\n"
       "  alone        no new name: the file is left alone\n"
       "The reason of every refused or moved file goes to standard error.\n"
+      "\n"
+      "The --template TEXT gives each file's name from its tags before the other rules;\n"
+      "the file's extension follows. Fields: %artist% %title% %album% %albumartist%\n"
+      "%track% %disc% %year% %genre%, %name% (the name without its extension) and %n%\n"
+      "(the counter). %track:2% pads with zeros to two digits; a section in brackets,\n"
+      "[ - %album%], is left out when a field in it is empty; %% is a percent sign. A file\n"
+      "whose template misses a tag is told on standard error.\n"
+      "\n"
+      "With --tags each line holds, tab-separated and escaped as the names: the name, artist,\n"
+      "title, album, album artist, track, disc, year and genre, as the tags hold them.\n"
       "\n"
       "The journal FILE must not exist: it is made anew, and each rename is written to it\n"
       "before it is made. It names the folder, then has one line per rename: the old name,\n"
@@ -202,6 +234,13 @@ CliOptions ToCliOptions(const RawOptions& raw) {
     rules.extensionMode =
         ExtensionModeFromIndex(*ModeIndex(kExtensionModeNames, *raw.extensionMode));
   }
+  if (raw.nameTemplate) {
+    rules.useTemplate = true;
+    rules.nameTemplate = FromUtf8(*raw.nameTemplate);
+    rules.counterStart = FromUtf8(raw.counterStart.value_or("1"));
+    rules.counterStep = FromUtf8(raw.counterStep.value_or("1"));
+  }
+  options.tags = raw.tags;
   options.apply = raw.apply;
   options.check = raw.check;
   options.journal = raw.journal;

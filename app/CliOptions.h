@@ -13,6 +13,7 @@ struct CliOptions {
   RenamingRules rules;
   bool apply = false;
   bool check = false;                  // list what applying would do, renaming nothing
+  bool tags = false;                   // list the tags of each file, renaming nothing
   std::optional<std::string> journal;  // with apply: the file to write the renames to
   std::optional<std::string> undo;     // the journal whose renames are to be taken back
   std::string folder = ".";            // bytes as given, so any name on disk can be reached

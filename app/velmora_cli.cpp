@@ -1,5 +1,7 @@
 // velmora-cli: runs the rename engine on one folder without a window. The listing goes to
 // standard output, every status and box text to standard error.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -22,7 +25,9 @@
 #include "engine/FileTable.h"
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
+#include "engine/TemplateStep.h"
 #include "engine/Undo.h"
+#include "engine/tags/ReadTags.h"
 #include "platform/CurrentFolder.h"
 #include "platform/ErrorText.h"
 #include "platform/FileAccess.h"
@@ -82,6 +87,18 @@ void TellJournalError(const std::string& shownPath, int error) {
                        "\nNo file was renamed past the last line it holds.\n");
 }
 
+// Reads the tags of every listed file into the table, on a thread for each core.
+void ReadListedTags(FileTable& table, CliReporter& reporter) {
+  std::vector<std::string> paths;
+  paths.reserve(static_cast<std::size_t>(table.listedCount()));
+  for (int row = 0; row < table.listedCount(); ++row) paths.emplace_back(table.path(row));
+  reporter.Status(texts::ReadingTags(0, static_cast<int>(paths.size())));
+  const std::atomic<bool> never = false;
+  const int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  table.setTags(ReadTagsOfFiles(paths, threads, {}, never));
+  reporter.Status(texts::kTagsRead);
+}
+
 // The folder choice, the preview and, when asked, applying or its prediction, as the window
 // runs them; the listing goes to `output` while the table shows it. With `journalPath` each
 // rename is written there before it is made. A failure that no operation catches abandons
@@ -95,29 +112,39 @@ int RunRenameJob(FileTable& table, const CliOptions& options, CliReporter& repor
     // The folder was entered before the job.
     const platform::Folder folder(".");
     Rescan(folder, table, reporter);
-    PreviewRename(table, options.rules, reporter);
-    if (options.apply) {
-      // Made after the scan, so that a journal inside the folder is never listed.
-      if (journalPath) {
-        journal.emplace(*journalPath, table.folderPrefix());
-        if (const int error = journal->error()) {
-          return BadUsage("cannot write the journal '" + *options.journal +
-                          "': " + platform::SystemErrorText(error));
-        }
-      }
-      const AppliedOutcome outcome =
-          RunApply(folder, table, reporter, journal ? &*journal : nullptr,
-                   [&](const FileTable& marked, const ApplyReport&) {
-                     writeError = WriteListing(output, marked, true);
-                   });
-      renameRefused = outcome.report.AnyRenameRefused();
-      for (const RefusedFile& file : outcome.refused) {
-        reporter.note(NamedReason(file.shownName, file.reason));
-      }
-    } else if (options.check) {
-      renameRefused = CheckRows(table, reporter, output, writeError);
+    if (options.tags) {
+      ReadListedTags(table, reporter);
+      writeError = WriteTagListing(output, table);
     } else {
-      writeError = WriteListing(output, table, false);
+      if (options.rules.useTemplate && TemplateStep(options.rules).usesTags()) {
+        ReadListedTags(table, reporter);
+      }
+      for (const TemplateNote& note : PreviewRename(table, options.rules, reporter)) {
+        reporter.note(NamedReason(table.text(note.row, kSourceColumn), note.reason));
+      }
+      if (options.apply) {
+        // Made after the scan, so that a journal inside the folder is never listed.
+        if (journalPath) {
+          journal.emplace(*journalPath, table.folderPrefix());
+          if (const int error = journal->error()) {
+            return BadUsage("cannot write the journal '" + *options.journal +
+                            "': " + platform::SystemErrorText(error));
+          }
+        }
+        const AppliedOutcome outcome =
+            RunApply(folder, table, reporter, journal ? &*journal : nullptr,
+                     [&](const FileTable& marked, const ApplyReport&) {
+                       writeError = WriteListing(output, marked, true);
+                     });
+        renameRefused = outcome.report.AnyRenameRefused();
+        for (const RefusedFile& file : outcome.refused) {
+          reporter.note(NamedReason(file.shownName, file.reason));
+        }
+      } else if (options.check) {
+        renameRefused = CheckRows(table, reporter, output, writeError);
+      } else {
+        writeError = WriteListing(output, table, false);
+      }
     }
   } catch (const std::bad_alloc&) {
     reporter.ErrorBox(texts::kOutOfMemory);
