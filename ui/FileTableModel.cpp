@@ -11,6 +11,7 @@
 #include <array>
 
 #include "engine/GridWays.h"
+#include "engine/NameTemplate.h"
 #include "ui/RowMarks.h"
 
 namespace velmora {
@@ -33,6 +34,24 @@ QColor MarkColour(RowMarks::Kind kind) {
 
 // The mark's sign before the new name: it stays when the row is selected and its colour
 // gives way to the selection's, and tells the mark without its colour.
+// The tags a template most often uses, one line each, as the template's menu names them; none
+// before the tags are read, and only those the file has.
+QStringList TagLines(const TagFields& tags) {
+  QStringList lines;
+  const auto add = [&lines](TemplateField field, const std::string& value) {
+    if (value.empty()) return;
+    const std::string_view name = TemplateFieldNames()[static_cast<std::size_t>(field)].name;
+    lines << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
+                 QStringLiteral(": ") + QString::fromStdString(value);
+  };
+  add(TemplateField::kArtist, tags.artist);
+  add(TemplateField::kTitle, tags.title);
+  add(TemplateField::kAlbum, tags.album);
+  add(TemplateField::kTrack, tags.track);
+  add(TemplateField::kYear, tags.year);
+  return lines;
+}
+
 QIcon MarkSign(RowMarks::Kind kind) {
   return QApplication::style()->standardIcon(
       kind == RowMarks::Kind::kWarning ? QStyle::SP_MessageBoxWarning : QStyle::SP_ArrowForward);
@@ -66,6 +85,7 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   if (role == Qt::DisplayRole) return CellText(index.column(), row);
   if (!marks_) return {};
+  const FileTable& table = grid_.table();
   const RowMarks::Mark& mark = marks_->mark(row);
   switch (role) {
     case Qt::BackgroundRole:
@@ -79,6 +99,7 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const {
       QStringList lines;
       if (!mark.reason.isEmpty()) lines << mark.reason;
       if (text.size() > kLongCell) lines << text;
+      if (index.column() == kSourceColumn && table.tagsRead()) lines << TagLines(table.tags(row));
       return lines.isEmpty() ? QVariant() : QVariant(lines.join(u'\n'));
     }
     case Qt::AccessibleDescriptionRole:

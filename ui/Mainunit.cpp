@@ -48,6 +48,7 @@
 #include "ui/Prompts.h"
 #include "ui/RenameSettingsPage.h"
 #include "ui/RowMarks.h"
+#include "ui/TagReading.h"
 
 namespace velmora {
 namespace {
@@ -91,6 +92,7 @@ TForm1::TForm1(GridWays& grid, MediaDevice& device, Prompts& prompts, QWidget* p
       prompts_(prompts),
       actions_(CreateMainActions(*this)),
       rowMarks_(new RowMarks(this)),
+      tagReading_(new TagReading(this)),
       gridModel_(new FileTableModel(grid, *rowMarks_, this)),
       listModel_(new PathListModel(grid, this)) {
   setObjectName(Names::window);
@@ -385,7 +387,7 @@ void TForm1::SelectDir() {
 
 void TForm1::OpenFolder(const QString& folder) {
   const auto updateUndo = qScopeGuard([this] { EnableUndo(); });
-  rowMarks_->Clear();
+  StopTagReading();
   chosenFolder_ = folder;
   int notEntered = 0;
   {
@@ -433,12 +435,12 @@ void TForm1::OpenPath(const QString& path) {
 platform::Folder TForm1::ListedFolder() { return platform::Folder("."); }
 
 void TForm1::Search() {
-  rowMarks_->Clear();
+  StopTagReading();
   velmora::Search(ListedFolder(), table_, *this);
 }
 
 void TForm1::Clear() {
-  rowMarks_->Clear();
+  StopTagReading();
   velmora::Clear(table_, *this);
 }
 

@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "engine/PreviewRename.h"
 #include "engine/Reporter.h"
 #include "engine/Undo.h"
 #include "platform/Folder.h"
@@ -28,6 +30,7 @@ class PlayerController;
 class Prompts;
 class RenameSettingsPage;
 class RowMarks;
+class TagReading;
 class TForm2;
 class TForm3;
 
@@ -112,7 +115,12 @@ class TForm1 : public QMainWindow, public Reporter {
   void Help();
   void SetFName();
   void UndoRename();
-  // Marks the rows that applying would not rename as asked, or would move elsewhere.
+  // Reads the listed files' tags on worker threads, then previews again.
+  void ReadTagsThenPreview();
+  // The rows change: the tags being read would belong to files no longer listed.
+  void StopTagReading();
+  // Marks the rows that applying would not rename as asked, or would move elsewhere, and the
+  // rows whose name from the template lacks a tag.
   void MarkOutlook();
   void ShowRowReasonOnTheStatusLine();
   // Undo is there while the record of the last apply holds a file to take back, whatever
@@ -127,6 +135,8 @@ class TForm1 : public QMainWindow, public Reporter {
   QString chosenFolder_;
   MainActions actions_;
   RowMarks* rowMarks_;
+  std::vector<TemplateNote> templateNotes_;
+  TagReading* tagReading_;
   FileTableModel* gridModel_;
   PathListModel* listModel_;
   MainToolBar* toolBar_ = nullptr;

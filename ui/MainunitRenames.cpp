@@ -11,16 +11,19 @@
 
 #include "engine/ApplyJob.h"
 #include "engine/ApplyOutlook.h"
+#include "engine/EngineTexts.h"
 #include "engine/FileTable.h"
 #include "engine/GridWays.h"
 #include "engine/PreviewRename.h"
 #include "engine/Rescan.h"
+#include "engine/TemplateStep.h"
 #include "engine/Undo.h"
 #include "ui/Mainunit.h"
 #include "ui/Nfilename.h"
 #include "ui/Prompts.h"
 #include "ui/RenameSettingsPage.h"
 #include "ui/RowMarks.h"
+#include "ui/TagReading.h"
 
 namespace velmora {
 namespace {
@@ -36,9 +39,38 @@ QString SharedReason(std::unordered_map<std::string, QString>& reasons, std::str
 
 }  // namespace
 
+// With a template that names tags, the tags are read first, once for each scan, while the
+// window goes on; the preview follows when they are there.
 void TForm1::PreviewRename() {
+  const RenamingRules rules = settingsPage_->rules();
+  if (rules.useTemplate && !table_.tagsRead() && TemplateStep(rules).usesTags()) {
+    ReadTagsThenPreview();
+    return;
+  }
+  templateNotes_.clear();
   const auto mark = qScopeGuard([this] { MarkOutlook(); });
-  velmora::PreviewRename(table_, settingsPage_->rules(), *this);
+  templateNotes_ = velmora::PreviewRename(table_, rules, *this);
+}
+
+void TForm1::ReadTagsThenPreview() {
+  if (tagReading_->running()) return;
+  std::vector<std::string> paths;
+  paths.reserve(static_cast<std::size_t>(table_.listedCount()));
+  for (int row = 0; row < table_.listedCount(); ++row) paths.emplace_back(table_.path(row));
+  Status(texts::ReadingTags(0, static_cast<int>(paths.size())));
+  tagReading_->Start(
+      std::move(paths), [this](int done, int total) { Status(texts::ReadingTags(done, total)); },
+      [this](std::vector<TagFields> tags) {
+        table_.setTags(std::move(tags));
+        Status(texts::kTagsRead);
+        Run([this] { PreviewRename(); });
+      });
+}
+
+void TForm1::StopTagReading() {
+  tagReading_->Stop();
+  templateNotes_.clear();
+  rowMarks_->Clear();
 }
 
 void TForm1::MarkOutlook() {
@@ -51,6 +83,15 @@ void TForm1::MarkOutlook() {
     marks[k] = {Refused(outlook) ? RowMarks::Kind::kWarning : RowMarks::Kind::kMove,
                 SharedReason(reasons, OutlookReason(outlooks[k]))};
   }
+  // A name that lacks a tag is a warning of its own; the outlook's reason comes first.
+  for (const TemplateNote& note : templateNotes_) {
+    const auto row = static_cast<std::size_t>(note.row);
+    if (row >= marks.size()) continue;
+    RowMarks::Mark& mark = marks[row];
+    const QString reason = SharedReason(reasons, note.reason);
+    mark.reason = mark.reason.isEmpty() ? reason : mark.reason + u'\n' + reason;
+    if (mark.kind == RowMarks::Kind::kNone) mark.kind = RowMarks::Kind::kWarning;
+  }
   rowMarks_->Set(std::move(marks));
 }
 
@@ -59,7 +100,7 @@ void TForm1::MarkOutlook() {
 void TForm1::Apply() {
   const auto updateUndo = qScopeGuard([this] { EnableUndo(); });
   UndoRecord record(table_.folderPrefix());
-  rowMarks_->Clear();
+  StopTagReading();
   const AppliedOutcome outcome = RunApply(ListedFolder(), table_, *this, &record);
   const std::vector<RowRename>& rows = outcome.report.rows;
   undoRecord_.reset();
@@ -89,7 +130,7 @@ void TForm1::UndoRename() {
   const std::vector<UndoFailure> failures = undoRecord_->TakeBack(*this);
   const std::string folderPrefix = undoRecord_->folderPrefix();
   if (undoRecord_->empty()) undoRecord_.reset();
-  rowMarks_->Clear();
+  StopTagReading();
   Rescan(ListedFolder(), table_, *this);
   if (!failures.empty()) WarningBox(UndoFailuresText(folderPrefix, failures));
 }

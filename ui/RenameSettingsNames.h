@@ -27,6 +27,14 @@ struct RenameSettingsNames {
   static constexpr const char* suffixEdit = "Edit4";
   static constexpr const char* caseGroup = "RadioGroup1";
   static constexpr const char* extensionGroup = "RadioGroup2";
+  static constexpr const char* templateGroup = "TemplateGroup";
+  static constexpr const char* useTemplateBox = "UseTemplateBox";
+  static constexpr const char* templateEdit = "TemplateEdit";
+  static constexpr const char* templateFieldsButton = "TemplateFieldsButton";
+  static constexpr const char* counterStartEdit = "CounterStartEdit";
+  static constexpr const char* counterStartUpDown = "CounterStartUpDown";
+  static constexpr const char* counterStepEdit = "CounterStepEdit";
+  static constexpr const char* counterStepUpDown = "CounterStepUpDown";
 };
 
 }  // namespace velmora

@@ -11,13 +11,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/NameTemplate.h"
 #include "ui/ClassicGroupBox.h"
 #include "ui/RenameSettingsNames.h"
 #include "ui/UpDownEdit.h"
@@ -28,6 +31,8 @@ namespace {
 using Names = RenameSettingsNames;
 
 constexpr int kGroupWidth = 185;
+// Across the three columns of groups.
+constexpr int kTemplateGroupWidth = 569;
 constexpr int kEditHeight = 21;
 constexpr int kLabelHeight = 17;
 // The height a group's caption takes above its radio items.
@@ -157,10 +162,12 @@ RenameSettingsPage::RenameSettingsPage(QWidget* parent) : QWidget(parent) {
   CreateReplaceGroup(panel_);
   CreateAdditionGroup(panel_);
   CreateRadioGroups(panel_);
+  CreateTemplateGroup(panel_);
 
   for (QGroupBox* group : {deleteGroup_, additionGroup_, replaceGroup_, eraseGroup_}) {
     group->setEnabled(false);
   }
+  for (QWidget* control : templateControls()) control->setEnabled(false);
   KeepLookWhenDisabled();
   FitCaptions();
 }
@@ -249,6 +256,70 @@ void RenameSettingsPage::CreateRadioGroups(QWidget* panel) {
                                      QStringLiteral("Mp3"), QStringLiteral("mp3")});
 }
 
+// Below the other groups, across the page: a template needs the room of a name.
+void RenameSettingsPage::CreateTemplateGroup(QWidget* panel) {
+  templateGroup_ =
+      AddGroup(panel, Names::templateGroup, QStringLiteral(" Шаблон имени "), 8, 234, 66);
+  QGroupBox* group = templateGroup_;
+  group->resize(kTemplateGroupWidth, group->height());
+  useTemplateBox_ =
+      AddCheckBox(group, Names::useTemplateBox, QStringLiteral("Использовать шаблон"), 18);
+  connect(useTemplateBox_, &QCheckBox::clicked, this, &RenameSettingsPage::checkBoxClicked);
+
+  // Created in the order Tab visits them: the first row, then the template and its menu.
+  constexpr int kCountEditWidth = 35;
+  const auto addCounter = [group](const QString& editName, const QString& upDownName,
+                                  const QString& label, int labelLeft, int labelWidth,
+                                  QLineEdit*& edit) {
+    auto* upDownEdit = new UpDownEdit(editName, upDownName, group);
+    const int left = labelLeft + labelWidth + 4;
+    upDownEdit->setGeometry(left, 16, kCountEditWidth + UpDownEdit::upDownWidth(), kEditHeight);
+    upDownEdit->edit()->setText(QStringLiteral("1"));
+    const QString accessibleName = QStringLiteral("Счётчик: ") + label;
+    upDownEdit->edit()->setAccessibleName(accessibleName);
+    upDownEdit->upDown()->setAccessibleName(accessibleName);
+    AddLabel(group, label, upDownEdit->edit(), labelLeft, 16, labelWidth);
+    edit = upDownEdit->edit();
+    return upDownEdit;
+  };
+  counterStart_ = addCounter(Names::counterStartEdit, Names::counterStartUpDown,
+                             QStringLiteral("Счётчик с"), 200, 70, counterStartEdit_);
+  counterStep_ = addCounter(Names::counterStepEdit, Names::counterStepUpDown, QStringLiteral("шаг"),
+                            340, 30, counterStepEdit_);
+
+  constexpr int kRowTop = 40;
+  constexpr int kButtonWidth = 110;
+  const int editWidth = kTemplateGroupWidth - 16 - kButtonWidth - 6;
+  templateEdit_ =
+      AddEdit(group, Names::templateEdit, QString::fromStdU32String(RenamingRules{}.nameTemplate),
+              QStringLiteral("Шаблон имени"), QRect(8, kRowTop, editWidth, kEditHeight));
+  auto* fieldsButton = new QToolButton(group);
+  fieldsButton->setObjectName(Names::templateFieldsButton);
+  fieldsButton->setText(QStringLiteral("Вставить поле"));
+  fieldsButton->setPopupMode(QToolButton::InstantPopup);
+  fieldsButton->setGeometry(8 + editWidth + 6, kRowTop, kButtonWidth, kEditHeight);
+  auto* fields = new QMenu(fieldsButton);
+  for (const TemplateFieldName& field : TemplateFieldNames()) {
+    const QString token = QString::fromUtf8(field.token.data(), field.token.size());
+    const QString name = QString::fromUtf8(field.name.data(), field.name.size());
+    connect(fields->addAction(name + QStringLiteral("\t") + token), &QAction::triggered, this,
+            [this, token] {
+              templateEdit_->insert(token);
+              templateEdit_->setFocus(Qt::OtherFocusReason);
+            });
+  }
+  fieldsButton->setMenu(fields);
+  templateFieldsButton_ = fieldsButton;
+}
+
+QList<QWidget*> RenameSettingsPage::templateControls() const {
+  QList<QWidget*> controls = {templateEdit_, templateFieldsButton_, counterStart_, counterStep_};
+  for (QLabel* label : templateGroup_->findChildren<QLabel*>()) {
+    controls.push_back(label);
+  }
+  return controls;
+}
+
 RenamingRules RenameSettingsPage::rules() const {
   RenamingRules rules;
   rules.useReplace = useReplaceBox_->isChecked();
@@ -265,6 +336,10 @@ RenamingRules RenameSettingsPage::rules() const {
   rules.deleteWhat = deleteWhatEdit_->text().toStdU32String();
   rules.caseMode = CaseModeFromIndex(caseButtons_->checkedId());
   rules.extensionMode = ExtensionModeFromIndex(extensionButtons_->checkedId());
+  rules.useTemplate = useTemplateBox_->isChecked();
+  rules.nameTemplate = templateEdit_->text().toStdU32String();
+  rules.counterStart = counterStartEdit_->text().toStdU32String();
+  rules.counterStep = counterStepEdit_->text().toStdU32String();
   return rules;
 }
 
@@ -273,6 +348,7 @@ void RenameSettingsPage::ChangeState() {
   additionGroup_->setEnabled(useAdditionBox_->isChecked());
   deleteGroup_->setEnabled(useDeleteBox_->isChecked());
   eraseGroup_->setEnabled(useEraseBox_->isChecked());
+  for (QWidget* control : templateControls()) control->setEnabled(useTemplateBox_->isChecked());
 }
 
 void RenameSettingsPage::KeepLookWhenDisabled() {
@@ -283,7 +359,8 @@ void RenameSettingsPage::KeepLookWhenDisabled() {
     steady.setBrush(QPalette::Disabled, colorRole, steady.brush(QPalette::Active, colorRole));
   }
   // Only the Disabled colours become the groups' own; the others keep following the page.
-  for (QGroupBox* group : {deleteGroup_, additionGroup_, replaceGroup_, eraseGroup_}) {
+  for (QGroupBox* group :
+       {deleteGroup_, additionGroup_, replaceGroup_, eraseGroup_, templateGroup_}) {
     group->setPalette(steady);
   }
 }

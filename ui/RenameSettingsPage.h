@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include "engine/RenamingRules.h"
@@ -26,7 +27,7 @@ class RenameSettingsPage : public QWidget {
   void ChangeState();
 
  signals:
-  // One of the five check boxes was clicked, by the mouse or the space bar.
+  // One of the six check boxes was clicked, by the mouse or the space bar.
   void checkBoxClicked();
 
  protected:
@@ -39,6 +40,9 @@ class RenameSettingsPage : public QWidget {
   void CreateReplaceGroup(QWidget* panel);
   void CreateAdditionGroup(QWidget* panel);
   void CreateRadioGroups(QWidget* panel);
+  void CreateTemplateGroup(QWidget* panel);
+  // The template's controls, which its check box enables; the box itself stays enabled.
+  QList<QWidget*> templateControls() const;
   // Gives the switchable groups the same colours disabled as enabled.
   void KeepLookWhenDisabled();
   // Gives the panel the largest size of the page's font, at most its own, that shows every
@@ -64,6 +68,14 @@ class RenameSettingsPage : public QWidget {
   QLineEdit* suffixEdit_ = nullptr;
   QButtonGroup* caseButtons_ = nullptr;
   QButtonGroup* extensionButtons_ = nullptr;
+  QGroupBox* templateGroup_ = nullptr;
+  QCheckBox* useTemplateBox_ = nullptr;
+  QLineEdit* templateEdit_ = nullptr;
+  QWidget* templateFieldsButton_ = nullptr;
+  QWidget* counterStart_ = nullptr;
+  QWidget* counterStep_ = nullptr;
+  QLineEdit* counterStartEdit_ = nullptr;
+  QLineEdit* counterStepEdit_ = nullptr;
 };
 
 }  // namespace velmora

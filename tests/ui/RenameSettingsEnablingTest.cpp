@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -75,20 +76,62 @@ class RenameSettingsEnablingTest : public QObject {
     }
   }
 
+  // The template's check box stays where it is; what it enables is the rest of its group.
+  void theTemplateBoxEnablesTheTemplatesControls() {
+    PageWindow w;
+    QWidget* group = w.child<QGroupBox>(Names::templateGroup);
+    auto* box = w.child<QCheckBox>(Names::useTemplateBox);
+    QSignalSpy clicked(w.page, &RenameSettingsPage::checkBoxClicked);
+    const QList<QWidget*> controls = {
+        w.child<QLineEdit>(Names::templateEdit), w.child<QToolButton>(Names::templateFieldsButton),
+        w.child<QLineEdit>(Names::counterStartEdit), w.child<QLineEdit>(Names::counterStepEdit)};
+    for (const bool on : {true, false}) {
+      QTest::mouseClick(box, Qt::LeftButton);
+      w.page->ChangeState();
+      QCOMPARE(box->isChecked(), on);
+      QVERIFY(group->isEnabled());
+      QVERIFY(box->isEnabled());
+      for (QWidget* control : controls) QCOMPARE(control->isEnabled(), on);
+    }
+    QCOMPARE(clicked.count(), 2);
+  }
+
+  // Each field of the menu goes into the template where the cursor stands.
+  void theFieldMenuInsertsAFieldAtTheCursor() {
+    PageWindow w;
+    w.child<QCheckBox>(Names::useTemplateBox)->setChecked(true);
+    w.page->ChangeState();
+    auto* edit = w.child<QLineEdit>(Names::templateEdit);
+    QCOMPARE(edit->text(), QStringLiteral("%artist% - %title%"));
+    edit->setCursorPosition(0);
+    const QList<QAction*> fields =
+        w.child<QToolButton>(Names::templateFieldsButton)->menu()->actions();
+    QCOMPARE(fields.size(), 10);
+    QCOMPARE(fields[4]->text(), QStringLiteral("Номер дорожки\t%track%"));
+    fields[4]->trigger();
+    QCOMPARE(edit->text(), QStringLiteral("%track%%artist% - %title%"));
+    QCOMPARE(w.page->rules().nameTemplate, std::u32string(U"%track%%artist% - %title%"));
+  }
+
   void tabVisitsEnabledControlsOnly_data() {
     QTest::addColumn<bool>("groupsEnabled");
     QTest::addColumn<QStringList>("order");
     // Tab goes down the left column, through the enabled groups' edits, over the radio
-    // groups and round to the first check box again.
+    // groups, through the template's row by row and round to the first check box again.
     const QStringList checkBoxes{Names::useAdditionBox, Names::useDeleteBox, Names::useEraseBox,
                                  Names::noRecursionBox};
     const QStringList edits{Names::deleteWhatEdit,   Names::eraseFromStartEdit,
                             Names::eraseFromEndEdit, Names::replaceWhatEdit,
                             Names::replaceWithEdit,  Names::prefixEdit,
                             Names::suffixEdit};
-    const QStringList rest{"Не делать", "Не менять", Names::useReplaceBox};
-    QTest::newRow("groups disabled") << false << checkBoxes + rest;
-    QTest::newRow("groups enabled") << true << checkBoxes + edits + rest;
+    const QStringList radios{"Не делать", "Не менять"};
+    const QStringList templateControls{Names::counterStartEdit, Names::counterStepEdit,
+                                       Names::templateEdit, Names::templateFieldsButton};
+    const QStringList last{Names::useTemplateBox};
+    const QStringList first{Names::useReplaceBox};
+    QTest::newRow("groups disabled") << false << checkBoxes + radios + last + first;
+    QTest::newRow("groups enabled")
+        << true << checkBoxes + edits + radios + last + templateControls + first;
   }
 
   void tabVisitsEnabledControlsOnly() {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "engine/FileTable.h"
 #include "engine/GridWays.h"
 #include "player/Mpg123Device.h"
+#include "tests/support/TagBytes.h"
 #include "tests/ui/DarkPalette.h"
 #include "ui/Aboutunit.h"
 #include "ui/FileGrid.h"
@@ -220,6 +222,44 @@ class XvfbWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The name template on a folder of tagged files, for the pictures of its group and of its
+  // preview: an old ID3v1 tag in Windows-1251 reads as Cyrillic.
+  void theTemplateNamesTaggedFiles() {
+    RealWindows windows;
+    velmora::TForm1& form1 = windows.form1;
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    namespace tags = velmora::tag_bytes;
+    QTemporaryDir folder;
+    const auto write = [&folder](const char* name, const std::string& bytes) {
+      QFile file(folder.filePath(QString::fromUtf8(name)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    };
+    write("track01.mp3",
+          tags::Audio() + tags::Id3v1("\xC3\xF0\xF3\xEF\xEF\xE0 \xEA\xF0\xEE\xE2\xE8",
+                                      "\xCA\xE8\xED\xEE", "", "1988", 1, 17));
+    write("track02.mp3",
+          tags::Audio() + tags::Id3v1("\xC7\xE2\xE5\xE7\xE4\xE0 \xEF\xEE \xE8\xEC\xE5\xED\xE8 "
+                                      "\xD1\xEE\xEB\xED\xF6\xE5",
+                                      "\xCA\xE8\xED\xEE", "", "1989", 2, 17));
+    write("untitled.mp3", tags::Audio());
+    form1.OpenPath(folder.path());
+    auto* pages = form1.findChild<QTabWidget*>(velmora::MainWindowNames::pages);
+    pages->setCurrentIndex(1);
+    form1.findChild<QLineEdit*>(velmora::RenameSettingsNames::templateEdit)
+        ->setText("%track:2% - %artist% - %title%");
+    form1.findChild<QCheckBox*>(velmora::RenameSettingsNames::useTemplateBox)->click();
+    auto* grid = form1.findChild<velmora::FileGrid*>(velmora::FilesPageNames::grid);
+    QTRY_VERIFY(grid->model()
+                    ->match(grid->model()->index(0, 1), Qt::DisplayRole,
+                            QString("01 - Кино - Группа крови.mp3"))
+                    .size() == 1);
+    SaveScreenshot(form1, "template-settings.png");
+    pages->setCurrentIndex(0);
+    SaveScreenshot(form1, "template-preview.png");
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+  }
+
   void realWindowShowsItsMenuGridAndCaption() {
     RealWindows windows;
     velmora::TForm1& form1 = windows.form1;
