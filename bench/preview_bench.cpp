@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/SilentReporter.h"
 #include "engine/FileTable.h"
@@ -57,6 +59,33 @@ RenamingRules WorstRule() {
 }
 
 void ReplaceGrowingEveryPass(benchmark::State& state) { RunPreview(state, WorstRule()); }
+
+// The name template over tags already read, which must stay within 10 ms: the tags of
+// every file, a third without an album, and a template with a padded field and a section.
+void TemplateWithTags(benchmark::State& state) {
+  FileTable table;
+  ListFiles(table);
+  std::vector<TagFields> tags(kMaxListedFiles);
+  for (int k = 0; k < kMaxListedFiles; ++k) {
+    TagFields& file = tags[static_cast<std::size_t>(k)];
+    file.artist = "Исполнитель " + std::to_string(k % 37);
+    file.title = "Песня номер " + std::to_string(k);
+    file.album = k % 3 == 0 ? "" : "Альбом " + std::to_string(k % 50);
+    file.track = std::to_string(k % 20 + 1) + "/20";
+    file.anyTag = true;
+  }
+  table.setTags(std::move(tags));
+  RenamingRules rules;
+  rules.useTemplate = true;
+  rules.nameTemplate = U"%track:2% - %artist%[ - %album%] - %title%";
+  SilentReporter reporter;
+  for (auto _ : state) {
+    PreviewRename(table, rules, reporter);
+    benchmark::DoNotOptimize(table.text(kMaxListedFiles - 1, kNewNameColumn).data());
+  }
+  state.counters["limit_ms"] = 10;
+  state.SetItemsProcessed(state.iterations() * kMaxListedFiles);
+}
 
 // What the fresh process reports: the time of its one preview and its memory after it.
 struct FreshPreview {
@@ -130,6 +159,7 @@ void FirstWorstPreviewInFreshProcess(benchmark::State& state) {
 BENCHMARK(EveryRuleOff)->Unit(benchmark::kMillisecond);
 BENCHMARK(TitleCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplaceGrowingEveryPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(TemplateWithTags)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstWorstPreviewInFreshProcess)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
