@@ -9,24 +9,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "app/CliJournal.h"
 #include "app/CliListing.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace velmora {
 namespace {
 
-// A broken invariant aborts, so that libFuzzer keeps the input that shows it.
-void Require(bool holds, const char* invariant) {
-  if (holds) return;
-  std::fprintf(stderr, "broken invariant: %s\n", invariant);
-  std::abort();
-}
+using fuzz::Require;
 
 void CheckRenames(int descriptor, const JournalSummary& journal) {
   BackwardLines lines(descriptor, journal.firstRename, journal.renamesEnd);

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,25 +18,15 @@
 #include "engine/NewNamePipeline.h"
 #include "engine/RenamingRules.h"
 #include "engine/Text.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace velmora {
 namespace {
 
+using fuzz::NextLine;
+using fuzz::Require;
+
 constexpr std::size_t kMaxReplacePasses = 1001;
-
-// A broken invariant aborts, so that libFuzzer keeps the input that shows it.
-void Require(bool holds, const char* invariant) {
-  if (holds) return;
-  std::fprintf(stderr, "broken invariant: %s\n", invariant);
-  std::abort();
-}
-
-std::string_view NextLine(std::string_view& data) {
-  const std::size_t end = data.find('\n');
-  const std::string_view line = data.substr(0, end);
-  data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
-  return line;
-}
 
 struct FuzzInput {
   RenamingRules rules;

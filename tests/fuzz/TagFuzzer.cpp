@@ -5,24 +5,18 @@
 // field keeps.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 
 #include "engine/Text.h"
 #include "engine/tags/ByteSource.h"
 #include "engine/tags/ParseTags.h"
 #include "engine/tags/TextDecoding.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace velmora {
 namespace {
 
-// A broken invariant aborts, so that libFuzzer keeps the input that shows it.
-void Require(bool holds, const char* invariant) {
-  if (holds) return;
-  std::fprintf(stderr, "broken invariant: %s\n", invariant);
-  std::abort();
-}
+using fuzz::Require;
 
 class CheckedBytes final : public ByteSource {
  public:

@@ -9,8 +9,6 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -19,23 +17,13 @@
 #include "engine/NameTemplate.h"
 #include "engine/Text.h"
 #include "platform/NameRules.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace velmora {
 namespace {
 
-// A broken invariant aborts, so that libFuzzer keeps the input that shows it.
-void Require(bool holds, const char* invariant) {
-  if (holds) return;
-  std::fprintf(stderr, "broken invariant: %s\n", invariant);
-  std::abort();
-}
-
-std::string_view NextLine(std::string_view& data) {
-  const std::size_t end = data.find('\n');
-  const std::string_view line = data.substr(0, end);
-  data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
-  return line;
-}
+using fuzz::NextLine;
+using fuzz::Require;
 
 struct FuzzInput {
   std::string_view text;
