@@ -145,6 +145,8 @@ class TemplateParser {
         }
         parsed_.parts_[openSections_.back().part].begin = parsed_.parts_.size();
         openSections_.pop_back();
+        // The text after a section is not the section's: it stays when the section goes.
+        textAfterSection_ = true;
         ++i;
       } else {
         AddText(c);
@@ -166,8 +168,9 @@ class TemplateParser {
 
   void AddText(char c) {
     std::vector<NameTemplate::Part>& parts = parsed_.parts_;
-    if (parts.empty() || parts.back().kind != NameTemplate::PartKind::kText) {
+    if (parts.empty() || parts.back().kind != NameTemplate::PartKind::kText || textAfterSection_) {
       parts.push_back({.kind = NameTemplate::PartKind::kText, .begin = parsed_.literals_.size()});
+      textAfterSection_ = false;
     }
     parsed_.literals_ += c;
     ++parts.back().length;
@@ -211,6 +214,8 @@ class TemplateParser {
   std::vector<OpenSection> openSections_;
   // The bits of the fields written outside every section so far.
   std::uint16_t fieldsOutside_ = 0;
+  // Whether a "]" came since the last text part: the next text is a part of its own.
+  bool textAfterSection_ = false;
 };
 
 TemplateParse NameTemplate::Parse(std::string_view text) { return TemplateParser(text).Parse(); }

@@ -133,6 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
     Sections, TemplateEvaluation,
     Values(EvaluationCase{"%artist%[ - %album%]", Kino(), "Кино - Звезда по имени Солнце", {}},
            EvaluationCase{"%artist%[ - %album%]", With(Kino(), &TV::album, ""), "Кино", {}},
+           // The text after a section left out stays.
+           EvaluationCase{"%title%[ (%album%)] - %artist%",
+                          With(Kino(), &TV::album, ""),
+                          "Группа крови - Кино",
+                          {}},
+           EvaluationCase{"[%album% x]y%title%", With(Kino(), &TV::album, ""), "yГруппа крови", {}},
            EvaluationCase{"[%track:2%. ]%title%", Untagged(), "", {kTitle}},
            EvaluationCase{"[%artist% - %title%]", With(Kino(), &TV::title, ""), "", {}},
            EvaluationCase{"[Сборник]", Untagged(), "Сборник", {}},
