@@ -25,6 +25,11 @@ void TemplateStep::NameOf(const FileTable& table, int row, std::string& name,
                           std::string& note) const {
   note.clear();
   const std::string_view source = table.text(row, kSourceColumn);
+  // A row that Clear emptied names no file: there is nothing to build or to tell.
+  if (source.empty()) {
+    name.clear();
+    return;
+  }
   const std::string_view::size_type dot = source.rfind('.');
   const std::string_view stem = dot == std::string_view::npos ? source : source.substr(0, dot);
   const std::string_view extension =

@@ -268,6 +268,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  tagReading_->Stop();
   Run([this] { player_->Shutdown(); });
   event->accept();
 }

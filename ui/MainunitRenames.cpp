@@ -64,7 +64,8 @@ void TForm1::ReadTagsThenPreview() {
         table_.setTags(std::move(tags));
         Status(texts::kTagsRead);
         Run([this] { PreviewRename(); });
-      });
+      },
+      [this](const std::string& reason) { ErrorBox(reason); });
 }
 
 void TForm1::StopTagReading() {
