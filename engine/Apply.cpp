@@ -86,7 +86,7 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
       row = next;
     }
   } catch (const std::system_error& error) {
-    return ApplyFailure{row, error.code().value()};
+    return ApplyFailure{row, platform::SystemErrorCodeOf(error.code())};
   } catch (const std::bad_alloc&) {
     return ApplyFailure{row, platform::kOutOfMemoryError};
   } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace velmora::platform {
 
@@ -44,5 +45,10 @@ inline constexpr int kOutOfMemoryError = 12;  // ENOMEM
 
 // The code of the last failed system call on this thread.
 int LastErrorCode();
+
+// The system error code that `code` carries: on Linux its value, an errno value in either
+// category; on Windows the value of a system code, and for a C library one, which has no
+// Windows code, the last system error.
+int SystemErrorCodeOf(const std::error_code& code);
 
 }  // namespace velmora::platform

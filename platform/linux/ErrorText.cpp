@@ -53,4 +53,6 @@ std::string SystemErrorText(int code) { return std::strerror(code); }
 
 int LastErrorCode() { return errno; }
 
+int SystemErrorCodeOf(const std::error_code& code) { return code.value(); }
+
 }  // namespace velmora::platform

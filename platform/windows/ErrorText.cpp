@@ -95,4 +95,8 @@ std::string SystemErrorText(int code) {
 
 int LastErrorCode() { return static_cast<int>(GetLastError()); }
 
+int SystemErrorCodeOf(const std::error_code& code) {
+  return code.category() == std::system_category() ? code.value() : LastErrorCode();
+}
+
 }  // namespace velmora::platform
