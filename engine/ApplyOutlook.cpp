@@ -11,7 +11,6 @@
 #include "engine/GridWays.h"
 #include "engine/RenameTarget.h"
 #include "engine/Text.h"
-#include "platform/CurrentFolder.h"
 #include "platform/NameRules.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@ namespace velmora {
 // Room for every row a scan can fill, so that a scan allocates only the texts. The rows are
 // made as they are written: making all of them up front wrote 880 KB, 215 fresh pages, at
 // every start, however few files the folder held.
-FileTable::FileTable() { rows_.reserve(kMaxListedFiles + 2); }
+FileTable::FileTable() { rows_.reserve(kMaxListedFiles + 1); }
 
 void FileTable::AddObserver(FileTableObserver& observer) { observers_.push_back(&observer); }
 

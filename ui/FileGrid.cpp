@@ -47,7 +47,7 @@ FileGrid::FileGrid(GridWays& grid, QWidget* parent) : PressOnlyView(parent), gri
 void FileGrid::SetRow(int row) {
   if (row < 0 || row >= grid_.rowCount()) throw std::out_of_range("Grid index out of range");
   if (row == grid_.currentRow()) return;
-  SetTableRow(row);
+  SetCurrentGridRow(row);
   anchorRow_ = row;
   Highlight();
   emit rowClicked();
@@ -62,12 +62,12 @@ void FileGrid::ShowCurrentRow() {
 void FileGrid::MoveByUser(int row, bool extend) {
   if (!extend) anchorRow_ = row;
   const bool moved = row != grid_.currentRow();
-  SetTableRow(row);
+  SetCurrentGridRow(row);
   Highlight();
   if (moved) emit rowClicked();
 }
 
-void FileGrid::SetTableRow(int row) {
+void FileGrid::SetCurrentGridRow(int row) {
   settingRow_ = true;
   grid_.setCurrentRow(row);
   settingRow_ = false;
@@ -102,7 +102,7 @@ void FileGrid::mousePressEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
   if (!index.isValid()) return;
   anchorRow_ = index.row() + 1;
-  SetTableRow(anchorRow_);
+  SetCurrentGridRow(anchorRow_);
   Highlight();
   emit rowClicked();
 }

@@ -47,7 +47,7 @@ class FileGrid : public PressOnlyView<FocusFramed<QTableView>> {
   // A move by the user: raises rowClicked when the row changes.
   void MoveByUser(int row, bool extend);
   // Moves the current row, which the grid then shows itself.
-  void SetTableRow(int row);
+  void SetCurrentGridRow(int row);
   void Highlight();
   int lastRow() const;
   int rowsPerPage() const;

@@ -32,8 +32,6 @@ QColor MarkColour(RowMarks::Kind kind) {
                 blend(base.blue(), tint.blue()));
 }
 
-// The mark's sign before the new name: it stays when the row is selected and its colour
-// gives way to the selection's, and tells the mark without its colour.
 // The tags a template most often uses, one line each, as the template's menu names them; none
 // before the tags are read, and only those the file has.
 QStringList TagLines(const TagFields& tags) {
@@ -52,6 +50,8 @@ QStringList TagLines(const TagFields& tags) {
   return lines;
 }
 
+// The mark's sign before the new name: it stays when the row is selected and its colour
+// gives way to the selection's, and tells the mark without its colour.
 QIcon MarkSign(RowMarks::Kind kind) {
   return QApplication::style()->standardIcon(
       kind == RowMarks::Kind::kWarning ? QStyle::SP_MessageBoxWarning : QStyle::SP_ArrowForward);

@@ -222,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1"},
                      {"sub/", "sub/x.mp3=A"},
                      0},
-           // A slot that is not a bare name in the folder is renamed by its full path.
-           ApplyCase{"ASlotInASubfolder",
+           // A path that is not a bare name in the folder is renamed as it stands.
+           ApplyCase{"APathInASubfolder",
                      {"sub/", "sub/a.mp3=A"},
                      {"sub/a.mp3"},
                      {"b.mp3"},

@@ -27,7 +27,7 @@ const std::string kFinished = "Обработка завершена";
 
 class PreviewRenameTest : public ::testing::Test {
  protected:
-  // Lists the names as a scan does: one source cell and one path-list entry each.
+  // Lists the names as a scan does: a listed name and a listed path each.
   void List(const std::vector<std::string>& names) {
     for (const std::string& name : names) table_.AddListedFile("/music/" + name, name);
   }

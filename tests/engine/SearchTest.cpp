@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(SearchOnLinux, ListingTest,
                                 ListingCase{"x.mp3", EntryKind::kLinkToDirectory, false}));
 #endif
 
-TEST_F(SearchTest, RecordsFullPathsInSlotsAndPathListInStepWithTheRows) {
+TEST_F(SearchTest, RecordsFullPathsAndListedPathsInStepWithTheRows) {
   folder_.CreateFile("b.mp3");
   folder_.CreateFile("a.MP3");
   folder_.CreateFile("notes.txt");
@@ -253,7 +253,7 @@ TEST_F(SearchTest, InTheRootFolderThePrefixHasTwoSeparators) {
 }
 #endif
 
-TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
+TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheRowBeyond) {
   for (int i = 0; i < 10001; ++i) folder_.CreateFile(std::to_string(i) + ".mp3");
   Scan();
 
@@ -263,17 +263,17 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
   EXPECT_EQ(table_.text(10000, kSourceColumn), "");
   EXPECT_THAT(reporter_.statuses, ElementsAre(kReading, "Чтение завершено. Найдено файлов:10001"));
 
-  std::vector<std::string> slots;
-  for (int k = 0; k <= 10000; ++k) slots.emplace_back(table_.path(k));
+  std::vector<std::string> paths;
+  for (int k = 0; k <= 10000; ++k) paths.emplace_back(table_.path(k));
   std::vector<std::string> listed;
   for (int k = 0; k < 10000; ++k) listed.emplace_back(table_.listedPath(k));
-  EXPECT_EQ(std::find(listed.begin(), listed.end(), slots[10000]), listed.end());
-  std::sort(slots.begin(), slots.end());
-  EXPECT_EQ(std::unique(slots.begin(), slots.end()), slots.end()) << "each slot a file of its own";
-  EXPECT_EQ(slots.front().substr(0, folder_.path().size() + 1),
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), paths[10000]), listed.end());
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(std::unique(paths.begin(), paths.end()), paths.end()) << "each row a file of its own";
+  EXPECT_EQ(paths.front().substr(0, folder_.path().size() + 1),
             folder_.path() + platform::kPathSeparator);
 
-  // A further scan without Clear finds every slot taken and writes nothing.
+  // A further scan without Clear finds every row for a path taken and writes nothing.
   Search(*listed_, table_, reporter_);
   EXPECT_EQ(table_.fileCount(), 10001);
   EXPECT_EQ(table_.listedCount(), 10000);
@@ -284,8 +284,8 @@ TEST_F(SearchTest, StopsAtTenThousandRowsAndKeepsThe10001stFileInTheLastSlot) {
 }
 
 // Clear alone leaves the full path list in place; a scan then finds the list refusing a
-// further entry and takes its failure path, and no later walk leaves the slots.
-TEST_F(SearchTest, AScanOntoAFullPathListFailsAndLaterWalksStayInsideTheSlots) {
+// further entry and takes its failure path, and no later walk leaves the rows for paths.
+TEST_F(SearchTest, AScanOntoAFullPathListFailsAndLaterWalksStayInsideTheRows) {
   for (int i = 0; i < 10002; ++i) folder_.CreateFile(std::to_string(i) + ".mp3");
   Scan();
   ASSERT_EQ(table_.listedCount(), 10000);

@@ -68,7 +68,7 @@ struct MainWindowHarness {
       texts.push_back(model->index(row, column).data().toString());
     return texts;
   }
-  // Where grid row `row` (1-based, as the table counts) lies in the grid's viewport.
+  // Where grid row `row` (1-based, under the header) lies in the grid's viewport.
   QPoint GridRowPoint(int row) {
     return grid().visualRect(grid().model()->index(row - 1, 0)).center();
   }
