@@ -14,7 +14,8 @@ std::optional<EntryInformation> InformationAt(const std::wstring& path, DWORD fl
   return EntryInformation{
       {information.dwVolumeSerialNumber,
        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow},
-      information.dwFileAttributes};
+      information.dwFileAttributes,
+      information.nNumberOfLinks};
 }
 
 }  // namespace velmora::platform::windows

@@ -95,15 +95,23 @@ RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
     return Succeeded();
   }
   const std::wstring wideTo = windows::WideFromUtf8(to);
-  if (GetFileAttributesW(windows::LongPath(wideTo).c_str()) != INVALID_FILE_ATTRIBUTES &&
+  // Only a target of the same name in another letter case can be the file itself; it is
+  // looked at before the move, which may report success and change nothing.
+  if (SameNameIgnoringCase(wideFrom, wideTo) &&
+      GetFileAttributesW(windows::LongPath(wideTo).c_str()) != INVALID_FILE_ATTRIBUTES &&
       SameFile(wideFrom, wideTo)) {
-    if (SameNameIgnoringCase(wideFrom, wideTo)) return RenameInPlace(wideFrom, wideTo);
-    // Another link to the same file is an existing target like any other. Windows refuses
-    // the move itself; Wine would report success and leave both names.
-    return Failed(ERROR_ALREADY_EXISTS);
+    return RenameInPlace(wideFrom, wideTo);
   }
+  // The move itself refuses an existing target, with no look ahead of it: under Wine a look
+  // for a name that is not there reads the whole folder, as the move does once more.
   const DWORD error = Move(wideFrom, wideTo);
-  return error == 0 ? Succeeded() : Failed(error);
+  if (error != 0) return Failed(error);
+  // Onto another link to the same file, Windows refuses the move; Wine reports success and
+  // leaves both names. Only a file with more than one name can be in that case.
+  const auto moved =
+      windows::InformationAt(windows::LongPath(wideTo), FILE_FLAG_OPEN_REPARSE_POINT);
+  if (moved && moved->links > 1 && SameFile(wideFrom, wideTo)) return Failed(ERROR_ALREADY_EXISTS);
+  return Succeeded();
 }
 
 // Every rename goes by full paths; the folder is not kept open.
