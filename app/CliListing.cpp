@@ -155,6 +155,8 @@ std::string_view OutlookWord(Outlook outlook) {
       return "too-long";
     case Outlook::kInvalidName:
       return "invalid";
+    case Outlook::kDeviceName:
+      return "device";
     case Outlook::kNoSuchFolder:
       return "no-folder";
     case Outlook::kNoWriteAccess:

@@ -41,7 +41,7 @@ int WriteListing(int output, const FileTable& table, const std::vector<RowOutloo
 int WriteTagListing(int output, const FileTable& table);
 
 // A short fixed word for an outlook: renamed, same, moved, taken, earlier-row, too-long,
-// invalid, no-folder, no-access, no-file or alone.
+// invalid, device, no-folder, no-access, no-file or alone.
 std::string_view OutlookWord(Outlook outlook);
 
 }  // namespace velmora

@@ -70,6 +70,7 @@ class Walk {
     const std::string_view::size_type separator = platform::FindLastSeparator(target);
     const std::string_view base =
         separator == std::string_view::npos ? target : target.substr(separator + 1);
+    if (platform::NameIsDevice(base)) return Of(Outlook::kDeviceName);
     if (base.empty() || base == "." || base == ".." || !platform::NameMayBeGiven(base)) {
       return Of(Outlook::kInvalidName);
     }
@@ -174,6 +175,8 @@ std::string OutlookReason(const RowOutlook& outlook) {
       return texts::kNameTooLong;
     case Outlook::kInvalidName:
       return texts::kInvalidName;
+    case Outlook::kDeviceName:
+      return texts::kDeviceName;
     case Outlook::kNoSuchFolder:
       return texts::NoSuchFolder(outlook.name);
     case Outlook::kNoWriteAccess:

@@ -18,6 +18,7 @@ enum class Outlook {
   kTakenByEarlierRow,  // an earlier row gives that name to its file first
   kNameTooLong,        // a name of the path is longer than the file system takes
   kInvalidName,        // holds a NUL, or names no file ("", ".", "..", a trailing "/")
+  kDeviceName,         // the system takes the name for a device (Windows' CON, COM1...)
   kNoSuchFolder,       // the name leads into a folder that does not exist
   kNoWriteAccess,      // the folder of the file or of its new name may not be written
   kSourceMissing,      // the row has no file

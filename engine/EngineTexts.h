@@ -44,6 +44,7 @@ std::string NameTaken(platform::EntryKind holder, std::string_view name);
 std::string TakenByEarlierFile(std::string_view name);
 inline constexpr const char* kNameTooLong = "Имя длиннее 255 байт: файловая система его не примет";
 inline constexpr const char* kInvalidName = "Такое имя файлу дать нельзя";
+inline constexpr const char* kDeviceName = "Это имя устройства: файлу его дать нельзя";
 std::string NoSuchFolder(std::string_view folder);
 // `folder` empty for the scanned folder itself.
 std::string NoWriteAccess(std::string_view folder);

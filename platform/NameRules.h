@@ -38,8 +38,13 @@ bool PathTooLong(std::string_view path);
 // Whether a file can be given the name `name` (one name, no separator), other than "", "."
 // and "..", which name no file anywhere. On Linux any name without a NUL can; on Windows no
 // name holding a control character or one of < > : " | ? *, ending in a dot or a space, or
-// naming a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with any extension).
+// naming a device.
 bool NameMayBeGiven(std::string_view name);
+
+// Whether the system takes `name` for a device rather than a file: never on Linux; on Windows
+// CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to COM9 and LPT1 to LPT9 (with ¹ ² ³ as digits
+// too), in any letter case and with any extension.
+bool NameIsDevice(std::string_view name);
 
 // Whether the character may stand anywhere in a name: on Linux any but "/" and NUL; on Windows
 // none of the control characters U+0000 to U+001F and none of \ / : * ? " < > |.

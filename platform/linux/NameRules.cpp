@@ -10,6 +10,8 @@ bool PathTooLong(std::string_view path) { return path.size() >= PATH_MAX; }
 
 bool NameMayBeGiven(std::string_view name) { return name.find('\0') == std::string_view::npos; }
 
+bool NameIsDevice(std::string_view) { return false; }
+
 bool CharacterMayStandInName(char32_t c) { return c != U'/' && c != U'\0'; }
 
 }  // namespace velmora::platform

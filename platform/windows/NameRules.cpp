@@ -33,17 +33,23 @@ bool SameLetters(std::string_view text, std::string_view upper) {
   return true;
 }
 
-// Windows takes the name of a device, with any extension, for the device itself.
-bool IsDeviceName(std::string_view name) {
+}  // namespace
+
+// Windows takes the name of a device, with any extension, for the device itself; COM and LPT
+// take the superscript digits ¹ ² ³ as well.
+bool NameIsDevice(std::string_view name) {
   const std::string_view stem = name.substr(0, name.find('.'));
-  for (const std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
+  for (const std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
     if (SameLetters(stem, device)) return true;
   }
-  if (stem.size() != 4 || stem[3] < '1' || stem[3] > '9') return false;
-  return SameLetters(stem.substr(0, 3), "COM") || SameLetters(stem.substr(0, 3), "LPT");
+  if (stem.size() < 4 ||
+      !(SameLetters(stem.substr(0, 3), "COM") || SameLetters(stem.substr(0, 3), "LPT"))) {
+    return false;
+  }
+  const std::string_view number = stem.substr(3);
+  if (number.size() == 1) return number[0] >= '1' && number[0] <= '9';
+  return number == "¹" || number == "²" || number == "³";
 }
-
-}  // namespace
 
 bool NameTooLong(std::string_view name) { return Utf16Units(name) > kLongestName; }
 
@@ -57,7 +63,7 @@ bool NameMayBeGiven(std::string_view name) {
     }
   }
   if (!name.empty() && (name.back() == '.' || name.back() == ' ')) return false;
-  return !IsDeviceName(name);
+  return !NameIsDevice(name);
 }
 
 bool CharacterMayStandInName(char32_t c) {

@@ -47,8 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"tab\there", false, false}, NameCase{"trailing.", false, false},
                       NameCase{"trailing ", false, false}, NameCase{"con.mp3", false, false},
                       NameCase{"LPT1", false, false}, NameCase{"com0.mp3", true, false},
-                      NameCase{"console.mp3", true, false}, NameCase{k255Cyrillic, true, false},
-                      NameCase{k255Cyrillic + "д", true, true},
+                      NameCase{"console.mp3", true, false}, NameCase{"CONIN$", false, false},
+                      NameCase{"conout$.mp3", false, false}, NameCase{"conin.mp3", true, false},
+                      NameCase{"COM¹.mp3", false, false}, NameCase{"lpt³", false, false},
+                      NameCase{"com⁴.mp3", true, false}, NameCase{"COM¹¹.mp3", true, false},
+                      NameCase{k255Cyrillic, true, false}, NameCase{k255Cyrillic + "д", true, true},
                       NameCase{std::string(127, 'x') + "\xF0\x9F\x8E\xB5", true, false},
                       NameCase{std::string(254, 'x') + "\xF0\x9F\x8E\xB5", true, true}));
 #else
@@ -127,6 +130,15 @@ TEST_P(PredictionByTheRules, OfARename) {
   EXPECT_EQ(PredictApply(table).front().outlook, GetParam().outlook);
 }
 
+// A device name has a reason of its own: the name is neither taken nor malformed.
+TEST(PredictionByTheRules, TellsADeviceNameByItsOwnReason) {
+  const std::string reason =
+      OutlookReason(RowOutlook{Outlook::kDeviceName, platform::EntryKind::kFile, {}});
+  EXPECT_EQ(reason, "Это имя устройства: файлу его дать нельзя");
+  EXPECT_NE(reason,
+            OutlookReason(RowOutlook{Outlook::kInvalidName, platform::EntryKind::kFile, {}}));
+}
+
 #ifdef _WIN32
 INSTANTIATE_TEST_SUITE_P(Windows, PredictionByTheRules,
                          ::testing::Values(PredictionCase{"x.mp3", Outlook::kRenamed},
@@ -134,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, PredictionByTheRules,
                                            PredictionCase{"sub/x.mp3", Outlook::kMovedToFolder},
                                            PredictionCase{"\\x.mp3", Outlook::kRenamed},
                                            PredictionCase{"a:b.mp3", Outlook::kInvalidName},
-                                           PredictionCase{"con.mp3", Outlook::kInvalidName},
+                                           PredictionCase{"con.mp3", Outlook::kDeviceName},
+                                           PredictionCase{"CONOUT$.mp3", Outlook::kDeviceName},
+                                           PredictionCase{"sub\\LPT²", Outlook::kDeviceName},
                                            PredictionCase{"sub\\", Outlook::kInvalidName}));
 #else
 INSTANTIATE_TEST_SUITE_P(Linux, PredictionByTheRules,
