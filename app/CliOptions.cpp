@@ -95,6 +95,9 @@ std::string NotEmpty(const std::string& text) {
 
 void DefineOptions(CLI::App& app, RawOptions& raw) {
   app.formatter(std::make_shared<CliFormatter>());
+  // CLI11 reads "/NAME" as the option --NAME on Windows: there a folder "/music" or "/apply"
+  // would be refused or taken for an option. Only "--NAME" and "-h" are options anywhere.
+  app.allow_windows_style_options(false);
   app.set_help_flag("-h,--help", "Print this help and exit");
   app.set_version_flag("--version", std::string(kProgramName) + " " + VELMORA_VERSION,
                        "Print the version and exit");

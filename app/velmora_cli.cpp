@@ -4,12 +4,10 @@
 #include <atomic>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -267,19 +265,19 @@ int main(int argc, char** argv) {
   platform::KeepRunningWhenOutputCloses();
   if (options.undo) return RunUndo(options);
 
-  // The journal's path is read against the current directory before the folder is entered.
+  // The journal's path is read against the current directory before the folder is entered,
+  // through the platform: its codes are the system's, as SystemErrorText reads them.
   std::optional<std::string> journalPath;
-  std::error_code pathError;
-  if (options.journal)
-    journalPath = std::filesystem::absolute(*options.journal, pathError).string();
+  int pathError = 0;
+  if (options.journal) pathError = platform::AbsolutePath(*options.journal, journalPath.emplace());
   if (const int status = EnterFolderOrTell(options.folder)) return status;
   // A journal that would replace a file is refused before anything is read or renamed.
   if (journalPath) {
-    if (platform::EntryKindAt(*journalPath)) {
+    if (pathError == 0 && platform::EntryKindAt(*journalPath)) {
       return BadUsage("the journal '" + *options.journal +
                       "' exists: velmora-cli writes a new journal, never over a file");
     }
-    if (const int error = pathError ? pathError.value() : platform::CheckCanCreate(*journalPath)) {
+    if (const int error = pathError != 0 ? pathError : platform::CheckCanCreate(*journalPath)) {
       return BadUsage("cannot write the journal '" + *options.journal +
                       "': " + platform::SystemErrorText(error));
     }

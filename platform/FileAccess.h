@@ -18,7 +18,8 @@ int CreateNewFile(const std::string& path, int& descriptor);
 int CheckCanCreate(const std::string& path);
 
 // Opens the file `path` for reading. Gives its descriptor, and its size when it is a regular
-// file, none else (a device, a pipe). Returns 0 or the system error code.
+// file, none else (a device, a pipe, a folder: a folder opens on every system). Returns 0 or
+// the system error code.
 int OpenForReading(const std::string& path, int& descriptor, std::optional<std::uint64_t>& size);
 
 // Reads up to `buffer.size()` bytes from `offset` of the file `descriptor`, fewer only at its

@@ -39,14 +39,33 @@ int CheckCanCreate(const std::string& path) {
   return 0;
 }
 
+// A folder is opened too, as on Linux, and given no size: the caller tells it as no regular
+// file, not as the access denied that opening it as a file gives. Only a folder is opened
+// so, with the flag that opens folders.
 int OpenForReading(const std::string& path, int& descriptor, std::optional<std::uint64_t>& size) {
-  const HANDLE file = CreateFileW(windows::WidePath(path).c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());
+  const std::wstring wide = windows::WidePath(path);
+  const auto open = [&](DWORD flags) {
+    return CreateFileW(wide.c_str(), GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, flags, nullptr);
+  };
+  HANDLE file = open(FILE_ATTRIBUTE_NORMAL);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (error != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      return static_cast<int>(error);
+    }
+    file = open(FILE_FLAG_BACKUP_SEMANTICS);
+    if (file == INVALID_HANDLE_VALUE) return static_cast<int>(error);
+  }
   size.reset();
+  BY_HANDLE_FILE_INFORMATION information{};
   LARGE_INTEGER length{};
-  if (GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &length)) {
+  if (GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information) &&
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+      GetFileSizeEx(file, &length)) {
     size = static_cast<std::uint64_t>(length.QuadPart);
   }
   return DescriptorOf(file, _O_RDONLY | _O_BINARY, descriptor);

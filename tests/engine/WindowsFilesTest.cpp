@@ -16,6 +16,7 @@
 #include "engine/FileTable.h"
 #include "engine/Rescan.h"
 #include "engine/Text.h"
+#include "platform/CurrentFolder.h"
 #include "platform/ErrorText.h"
 #include "platform/RenameNoReplace.h"
 #include "tests/engine/ScanningTest.h"
@@ -305,6 +306,32 @@ TEST(WindowsErrorText, AnyOtherCodeGetsTheSystemsTextWithoutItsLineBreak) {
   ASSERT_FALSE(text.empty());
   EXPECT_NE(text.back(), '\n');
   EXPECT_NE(text.back(), '\r');
+}
+
+// A relative path is made absolute through the wide path: its letters stay as they are,
+// which the ANSI code page would not keep, and so does a lone surrogate.
+TEST(WindowsAbsolutePath, KeepsTheLettersOfARelativePathAgainstTheCurrentFolder) {
+  const CurrentScratchFolder folder;
+  for (const std::string name : {"журнал.txt", "\U0001F3B5.txt", "a\xED\xA0\x80.txt"}) {
+    std::string absolute;
+    EXPECT_EQ(platform::AbsolutePath(name, absolute), 0);
+    EXPECT_EQ(absolute, folder.pathOf(name));
+  }
+}
+
+TEST(WindowsAbsolutePath, ResolvesTheCurrentDrivesRootAndTheParentFolder) {
+  const CurrentScratchFolder folder;
+  const std::string drive = folder.path().substr(0, 2);
+  std::string absolute;
+  EXPECT_EQ(platform::AbsolutePath("\\записи\\ж.txt", absolute), 0);
+  EXPECT_EQ(absolute, drive + "\\записи\\ж.txt");
+  // Wine takes a path that begins with "/" for a Unix path, on its drive Z: of the Unix root.
+  EXPECT_EQ(platform::AbsolutePath("/записи/ж.txt", absolute), 0);
+  EXPECT_EQ(absolute, (RunsUnderWine() ? "Z:" : drive) + "\\записи\\ж.txt");
+  EXPECT_EQ(platform::AbsolutePath("папка\\..\\ж.txt", absolute), 0);
+  EXPECT_EQ(absolute, folder.pathOf("ж.txt"));
+  EXPECT_EQ(platform::AbsolutePath("\\\\?\\Z:\\x\\..\\ж", absolute), 0);
+  EXPECT_EQ(absolute, "\\\\?\\Z:\\x\\..\\ж");
 }
 
 }  // namespace
