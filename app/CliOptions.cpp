@@ -180,6 +180,7 @@ void DefineOptions(CLI::App& app, RawOptions& raw) {
       "  earlier-row  refused: a file listed before takes that name first\n"
       "  too-long     refused: a name longer than 255 bytes\n"
       "  invalid      refused: a name no file can have\n"
+      "  device       refused: the name of a device, which Windows gives no file\n"
       "  no-folder    refused: the folder of the new name does not exist\n"
       "  no-access    refused: the folder may not be written\n"
       "  no-file      refused: the file is not in the folder\n"
