@@ -10,6 +10,7 @@
 #include "engine/BatchLog.h"
 #include "engine/EngineTexts.h"
 #include "engine/GridWays.h"
+#include "engine/RenameTarget.h"
 #include "platform/ErrorText.h"
 
 namespace velmora {
@@ -62,6 +63,13 @@ std::optional<ApplyFailure> RenameRows(FileTable& table, Reporter& reporter, App
       for (; next <= lastRow && requests.size() < kRenameBatch; ++next) {
         const std::string_view newName = table.text(next, kNewNameColumn);
         if (newName.empty()) continue;
+        // Refused before the system is asked, so that what the prediction said holds on
+        // every file system, also on one that would take the name or change it.
+        if (TargetRefused(newName)) {
+          table.setTextToLiteral(next, kOutcomeColumn, "+");
+          report.rows.push_back({next, false, platform::kInvalidNameError});
+          continue;
+        }
         if (const int refusal = batchLog.Note(table, next, newName)) {
           table.setTextToLiteral(next, kOutcomeColumn, "+");
           report.rows.push_back({next, false, refusal});

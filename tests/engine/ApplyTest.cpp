@@ -262,6 +262,18 @@ INSTANTIATE_TEST_SUITE_P(ApplyBytes, ApplyCaseTest,
                          });
 #endif
 
+// Names that Windows forbids or would change on its own are refused before the system is
+// asked, so that the file keeps its name on every file system Windows may mount: under Wine
+// the Linux file system below would take "a:b.mp3" and keep the trailing dot.
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    ApplyWindowsNames, ApplyCaseTest,
+    Values(ApplyCase{"AColon", {"a.mp3=A"}, {"a.mp3"}, {"a:b.mp3"}, {"+"}, {"a.mp3=A"}, 1},
+           ApplyCase{"ATrailingDot", {"a.mp3=A"}, {"a.mp3"}, {"b.mp3."}, {"+"}, {"a.mp3=A"}, 1},
+           ApplyCase{"ADeviceName", {"a.mp3=A"}, {"a.mp3"}, {"CONIN$.mp3"}, {"+"}, {"a.mp3=A"}, 1}),
+    [](const ::testing::TestParamInfo<ApplyCase>& info) { return info.param.label; });
+#endif
+
 TEST_F(ApplyTest, ReportsEachStepInTheStatusLine) {
   MakeEntries({"a.mp3=A", "b.mp3=B"});
   List({"a.mp3", "b.mp3"});
