@@ -124,10 +124,16 @@ class Walk {
  private:
   // A name of the scanned folder as the folder compares names. The names themselves stay in
   // the table while the walk lasts; only a name changed for the comparison is kept here.
+  // The file systems that ignore case (NTFS, FAT, exFAT, SMB shares, and Windows itself)
+  // compare names by their upper case, one UTF-16 unit at a time: "İ" and "i" are two names
+  // there, though the lower case of "İ" is "i". A code point beyond the first plane takes two
+  // units, which none of them changes.
   std::string_view Key(std::string_view name) {
     if (!table_.folderIgnoresCase()) return name;
     Text text = DecodeFileName(name);
-    for (char32_t& c : text) c = ToLower(c);
+    for (char32_t& c : text) {
+      if (c <= 0xFFFF) c = ToUpper(c);
+    }
     return Own(ToUtf8(text));
   }
 

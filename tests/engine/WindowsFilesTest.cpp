@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Apply.h"
+#include "engine/ApplyOutlook.h"
 #include "engine/FileTable.h"
 #include "engine/Rescan.h"
 #include "engine/Text.h"
@@ -243,6 +244,22 @@ TEST_F(WindowsFilesTest, ANewLetterCaseIsApplied) {
   EXPECT_THAT(WideNames(folder()), ElementsAre(L"Song.mp3", L"ПЕсня.mp3"));
   EXPECT_EQ(ReadWideFile(folder() + L"\\Song.mp3"), "song");
   EXPECT_EQ(ReadWideFile(folder() + L"\\ПЕсня.mp3"), "песня");
+  EXPECT_THAT(reporter_.warnings, IsEmpty());
+}
+
+// Windows compares names by upper case, one UTF-16 unit at a time: "İ" and "i" are two names
+// there, though the lower case of "İ" is "i", and the prediction says what applying does.
+TEST_F(WindowsFilesTest, ANameThatDiffersByUpperCaseIsFreeAsTheApplyFindsIt) {
+  CreateWideFile(folder() + L"\\a.mp3", "a");
+  CreateWideFile(folder() + L"\\i.mp3", "i");
+  Scan();
+  ASSERT_TRUE(table_.folderIgnoresCase());
+  const int aRow = table_.text(0, kSourceColumn) == "a.mp3" ? 0 : 1;
+  table_.setText(aRow, kNewNameColumn, "İ.mp3");
+
+  EXPECT_EQ(PredictApply(table_)[static_cast<std::size_t>(aRow)].outlook, Outlook::kRenamed);
+  Apply(aRow == 0 ? std::vector<std::string>{"İ.mp3", ""} : std::vector<std::string>{"", "İ.mp3"});
+  EXPECT_THAT(WideNames(folder()), ElementsAre(L"i.mp3", L"\u0130.mp3"));
   EXPECT_THAT(reporter_.warnings, IsEmpty());
 }
 
