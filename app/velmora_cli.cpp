@@ -87,9 +87,7 @@ void TellJournalError(const std::string& shownPath, int error) {
 
 // Reads the tags of every listed file into the table, on a thread for each core.
 void ReadListedTags(FileTable& table, CliReporter& reporter) {
-  std::vector<std::string> paths;
-  paths.reserve(static_cast<std::size_t>(table.listedCount()));
-  for (int row = 0; row < table.listedCount(); ++row) paths.emplace_back(table.path(row));
+  const std::vector<std::string> paths = table.ListedRowPaths();
   reporter.Status(texts::ReadingTags(0, static_cast<int>(paths.size())));
   const std::atomic<bool> never = false;
   const int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));

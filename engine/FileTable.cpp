@@ -174,6 +174,13 @@ FileTable::HeldText::HeldText(HeldText&& other) noexcept : store_(other.store_),
 
 FileTable::HeldText::~HeldText() { store_->Release(ref_); }
 
+std::vector<std::string> FileTable::ListedRowPaths() const {
+  std::vector<std::string> paths;
+  paths.reserve(static_cast<std::size_t>(listedCount_));
+  for (int row = 0; row < listedCount_; ++row) paths.emplace_back(path(row));
+  return paths;
+}
+
 const TagFields& FileTable::tags(int row) const {
   static const TagFields kNone;
   const auto index = static_cast<std::size_t>(row);

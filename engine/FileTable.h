@@ -157,6 +157,10 @@ class FileTable {
   void AppendListedPath(std::string_view path);
   void ForgetListedPaths();
 
+  // Copies of the listed rows' paths, in row order, for a reader of the files that must not
+  // hold views into the table (one on another thread, or while the table changes).
+  std::vector<std::string> ListedRowPaths() const;
+
   // The tags of the listed files, read once a scan is done and only when a template needs
   // them; a Clear forgets them. A row without tags read has empty fields.
   bool tagsRead() const { return tagsRead_; }

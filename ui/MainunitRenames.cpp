@@ -54,9 +54,7 @@ void TForm1::PreviewRename() {
 
 void TForm1::ReadTagsThenPreview() {
   if (tagReading_->running()) return;
-  std::vector<std::string> paths;
-  paths.reserve(static_cast<std::size_t>(table_.listedCount()));
-  for (int row = 0; row < table_.listedCount(); ++row) paths.emplace_back(table_.path(row));
+  std::vector<std::string> paths = table_.ListedRowPaths();
   Status(texts::ReadingTags(0, static_cast<int>(paths.size())));
   tagReading_->Start(
       std::move(paths), [this](int done, int total) { Status(texts::ReadingTags(done, total)); },
