@@ -18,6 +18,15 @@ if(VELMORA_SANITIZE)
   target_link_options(velmora_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
+# On Windows a program without Qt carries libstdc++, libgcc and winpthread inside, so it needs
+# no DLL beside it. One whose VELMORA_QT_PROGRAM property is on shares the DLLs of the C++
+# runtime with Qt's: two runtimes in one process would each keep their own heap and their own
+# exception tables.
+if(WIN32)
+  target_link_options(velmora_build_flags INTERFACE
+                      $<$<NOT:$<BOOL:$<TARGET_PROPERTY:VELMORA_QT_PROGRAM>>>:-static>)
+endif()
+
 # Gives `target` the shared build settings.
 function(velmora_target target)
   target_link_libraries(${target} PRIVATE velmora_build_flags)
