@@ -389,7 +389,7 @@ void TForm1::SelectDir() {
 void TForm1::OpenFolder(const QString& folder) {
   const auto updateUndo = qScopeGuard([this] { EnableUndo(); });
   StopTagReading();
-  chosenFolder_ = folder;
+  chosenFolder_ = QDir::toNativeSeparators(folder);
   int notEntered = 0;
   {
     QApplication::setOverrideCursor(Qt::BusyCursor);

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -34,6 +35,10 @@ class Mp3Folder : public ScratchFolder {
 
   void Add(const std::string& name) const { CreateFile(name, name); }
   QString qpath() const { return QString::fromStdString(path()); }
+  // The path of `relative` in the folder as the window shows it, with the system's separators.
+  QString qpath(const QString& relative) const {
+    return QDir::toNativeSeparators(qpath() + "/" + relative);
+  }
 };
 
 // The program as start-up builds it, with scripted prompts and a recording media device.

@@ -216,7 +216,7 @@ class MainWindowTest : public QObject {
     QCheckBox& useReplace = window_->checkBox(SettingsNames::useReplaceBox);
     QTest::mouseClick(&useReplace, Qt::LeftButton, {}, QPoint(6, useReplace.height() / 2));
     QCOMPARE(window_->Column(1, 1), Texts({"a+b.mp3"}));
-    QString chosen = old.qpath() + "/a_b.mp3";
+    QString chosen = old.qpath("a_b.mp3");
     if (what == "removed") {
       const Mp3Folder removed;
       chosen = removed.qpath();
@@ -251,7 +251,7 @@ class MainWindowTest : public QObject {
     window_->ChooseFolder(first.qpath());
     window_->ChooseFolder(second.qpath());
     QCOMPARE(window_->list().model()->rowCount(), 1);
-    QCOMPARE(window_->list().model()->index(0, 0).data().toString(), second.qpath() + "/z.mp3");
+    QCOMPARE(window_->list().model()->index(0, 0).data().toString(), second.qpath("z.mp3"));
     QCOMPARE(window_->Column(0, 3), Texts({"z.mp3", "", ""}));
     // The scan keeps the row count of an earlier, longer listing only when it lists none.
     QCOMPARE(window_->grid().model()->rowCount(), 1);

@@ -120,7 +120,7 @@ class OpenFromOutsideTest : public QObject {
     QCOMPARE(window_->gridWays.pathListSelection(), row - 1);
     QCOMPARE(ShownListSelection(*window_), row - 1);
     QCOMPARE(window_->list().model()->index(row - 1, 0).data().toString(),
-             folder.qpath() + "/" + name);
+             folder.qpath(name));
   }
 
   // What cannot be entered gets the folder choice's warning, and nothing is listed, even
@@ -141,7 +141,7 @@ class OpenFromOutsideTest : public QObject {
     const Mp3Folder listed({"a.mp3"});
     window_->ChooseFolder(listed.qpath());
     const Mp3Folder folder({"notes.txt"});
-    const QString path = folder.qpath() + "/" + name;
+    const QString path = folder.qpath(name);
     window_->form1.OpenPath(velmora::StartPath({"velmora", path}));
 
     QCOMPARE(window_->prompts.warnings,

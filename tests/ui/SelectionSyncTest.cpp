@@ -121,9 +121,9 @@ class SelectionSyncTest : public QObject {
 
   void typingSelectsTheFirstEntryBeginningWithTheText() {
     velmora::PathListView& list = window_->list();
-    QTest::keyClicks(&list, folder_.qpath().toUpper() + "/B");
+    QTest::keyClicks(&list, folder_.qpath("B").toUpper());
     QCOMPARE(list.model()->index(window_->gridWays.pathListSelection(), 0).data().toString(),
-             folder_.qpath() + "/b.mp3");
+             folder_.qpath("b.mp3"));
     QCOMPARE(window_->gridWays.currentRow(), window_->gridWays.pathListSelection() + 1);
   }
 
