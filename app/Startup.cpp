@@ -143,14 +143,14 @@ void AnswerWithoutWindow(int& argc, char** argv) {
   }
 }
 
-QString StartPath(const QStringList& arguments) {
+std::optional<QString> StartPath(const QStringList& arguments) {
   QCommandLineParser parser;
   DefineOptions(parser);
   parser.process(arguments);
   const QStringList paths = parser.positionalArguments();
   if (paths.size() > 1) {
     std::fputs("Only one folder or file can be opened.\n", stderr);
-    std::exit(1);
+    return std::nullopt;
   }
   if (paths.isEmpty()) return QString();
   return QDir::cleanPath(QDir::current().absoluteFilePath(paths.front()));
@@ -162,7 +162,8 @@ int RunVelmora(QApplication& application) {
   try {
     NameApplication();
     QGuiApplication::setDesktopFileName("org.velmora.Velmora");
-    const QString startPath = StartPath(QCoreApplication::arguments());
+    const std::optional<QString> startPath = StartPath(QCoreApplication::arguments());
+    if (!startPath) return 1;
     // The interface is Russian whatever the locale, the folder picker and the boxes too.
     QTranslator qtTexts;
     if (qtTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -178,7 +179,7 @@ int RunVelmora(QApplication& application) {
     form1.AttachDialogs(form2, form3);
     const WindowIconAfterFirstPaint windowIcon(form1);
     form1.show();
-    if (!startPath.isEmpty()) form1.OpenPath(startPath);
+    if (!startPath->isEmpty()) form1.OpenPath(*startPath);
     return application.exec();
   } catch (const std::exception& failure) {
     GiveProgramItsWindowIcon();

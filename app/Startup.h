@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QApplication;
 
@@ -14,10 +15,11 @@ namespace velmora {
 void AnswerWithoutWindow(int& argc, char** argv);
 
 // Reads the window program's command line. --help and --version print their text to
-// standard output and end the program, as does a wrong command line with its error on
-// standard error. Returns the folder or MP3 file named, made absolute against the current
-// directory, or an empty string when none is named.
-QString StartPath(const QStringList& arguments);
+// standard output and end the program, as does a wrong option with its error on standard
+// error. Returns the folder or MP3 file named, made absolute against the current directory,
+// or an empty string when none is named; nothing when more than one is named, which it tells
+// on standard error, for the program to end with status 1 once the application is gone.
+std::optional<QString> StartPath(const QStringList& arguments);
 
 // Names the application, reads the command line, creates the main window, then the About
 // dialog, then the new-name dialog, opens the folder or file the command line names, and

@@ -75,14 +75,15 @@ class OpenFromOutsideTest : public QObject {
     const Mp3Folder start;
     QVERIFY(QDir::setCurrent(start.qpath()));
     arguments.replaceInStrings("START", start.qpath());
-    QCOMPARE(velmora::StartPath(arguments), QDir::cleanPath(path.replace("START", start.qpath())));
+    QCOMPARE(velmora::StartPath(arguments).value(),
+             QDir::cleanPath(path.replace("START", start.qpath())));
   }
 
   // The folder is chosen as through the picker: current directory, Edit1, scan, status,
   // and the picker preselects it the next time.
   void startFolderIsChosenAsByThePicker() {
     const Mp3Folder folder({"a_b.mp3", "c.MP3", "notes.txt"});
-    window_->form1.OpenPath(velmora::StartPath({"velmora", folder.qpath()}));
+    window_->form1.OpenPath(velmora::StartPath({"velmora", folder.qpath()}).value());
 
     QCOMPARE(WorkingFolder(), folder.qpath());
     QCOMPARE(window_->form1.chosenFolder(), folder.qpath());
@@ -110,7 +111,7 @@ class OpenFromOutsideTest : public QObject {
     QFETCH(QString, name);
     const Mp3Folder folder({"a.mp3", "b.MP3", "c.Mp3"});
     QVERIFY(QDir::setCurrent(folder.qpath()));
-    window_->form1.OpenPath(velmora::StartPath({"velmora", name}));
+    window_->form1.OpenPath(velmora::StartPath({"velmora", name}).value());
 
     QCOMPARE(WorkingFolder(), folder.qpath());
     QCOMPARE(window_->folderEdit().text(), folder.qpath());
@@ -142,7 +143,7 @@ class OpenFromOutsideTest : public QObject {
     window_->ChooseFolder(listed.qpath());
     const Mp3Folder folder({"notes.txt"});
     const QString path = folder.qpath(name);
-    window_->form1.OpenPath(velmora::StartPath({"velmora", path}));
+    window_->form1.OpenPath(velmora::StartPath({"velmora", path}).value());
 
     QCOMPARE(window_->prompts.warnings,
              Texts({"Не удаётся открыть каталог " + path + " (" + reason + ")"}));
