@@ -16,6 +16,7 @@
 
 #include "engine/FileTable.h"
 #include "engine/GridWays.h"
+#include "platform/Output.h"
 #include "player/Mpg123Device.h"
 #include "ui/Aboutunit.h"
 #include "ui/Mainunit.h"
@@ -126,6 +127,8 @@ void AnswerWithoutWindow(int& argc, char** argv) {
   }
   const QCoreApplication core(argc, argv);
   NameApplication();
+  // The answers are the same bytes as velmora-cli's on every system.
+  platform::UseBinaryStandardStreams();
   QCommandLineParser parser;
   DefineOptions(parser);
   // The window system's own options are unknown here and make the parse fail: only the
