@@ -183,7 +183,16 @@ void AudioSession::Feed() {
 }
 
 std::int64_t AudioSession::ProcessedFrames() const {
-  return sink_->processedUSecs() * decoder_->sampleRate() / 1'000'000;
+  const std::int64_t processed = sink_->processedUSecs() * decoder_->sampleRate() / 1'000'000;
+#ifdef _WIN32
+  // Qt's Windows output counts the frames it was handed, those still queued for the device
+  // among them, which are not heard yet.
+  const std::int64_t queued =
+      std::max<qsizetype>(sink_->bufferSize() - sink_->bytesFree(), 0) / decoder_->bytesPerFrame();
+  return std::max<std::int64_t>(processed - queued, 0);
+#else
+  return processed;
+#endif
 }
 
 std::int64_t AudioSession::CurrentFrame() const {
