@@ -49,7 +49,16 @@ const char* FileName(ProgramIcon icon) {
 
 QIcon Icon(ProgramIcon icon) {
   [[maybe_unused]] static const bool registered = (RegisterIconResources(), true);
-  return QIcon(QStringLiteral(":/velmora/icons/%1.svg").arg(QLatin1String(FileName(icon))));
+  const QLatin1String name(FileName(icon));
+#ifdef VELMORA_PNG_ICONS
+  QIcon drawn;
+  for (const int size : {16, 24, 32, 48}) {
+    drawn.addFile(QStringLiteral(":/velmora/icons/%1-%2.png").arg(name).arg(size));
+  }
+  return drawn;
+#else
+  return QIcon(QStringLiteral(":/velmora/icons/%1.svg").arg(name));
+#endif
 }
 
 }  // namespace velmora
