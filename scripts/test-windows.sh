@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Cross-builds the engine, velmora-cli and their tests for 64-bit Windows with MinGW-w64 into
-# build-windows/ (BUILD_DIR), and runs the tests under Wine, headless, in a Wine prefix of
-# their own inside the build folder.
+# Cross-builds Velmora (the window program velmora.exe with the DLLs it needs beside it,
+# velmora-cli.exe) and its tests for 64-bit Windows with MinGW-w64 into build-windows/
+# (BUILD_DIR), with the Qt kit that scripts/build-qt-windows.sh builds once, and runs the tests
+# under Wine, headless, in a Wine prefix of their own inside the build folder, the player's
+# against a private sound server.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build-windows}"
 
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 wine googletest
-cmake -S "$root" --preset windows -B "$build_dir" ${BUILD_TYPE:+-DCMAKE_BUILD_TYPE="$BUILD_TYPE"}
+# rsvg-convert draws the icons; Wine's audio converts formats with GStreamer's base plugins.
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 wine googletest \
+  librsvg2-bin gstreamer1.0-plugins-base
+kit="$("$root/scripts/build-qt-windows.sh")"
+cmake -S "$root" --preset windows -B "$build_dir" -DVELMORA_QT_KIT="$kit" \
+  ${BUILD_TYPE:+-DCMAKE_BUILD_TYPE="$BUILD_TYPE"}
 cmake --build "$build_dir"
 
 # One Wine server for the whole run, started before the prefix is made: without it every
@@ -30,8 +36,10 @@ wine wineboot -i </dev/null >/dev/null 2>&1
 # Now and then, with many processes starting at once, Wine fails to start one: a test ends in a
 # hundredth of a second and prints nothing, or a command-line test reports that it cannot
 # start velmora-cli.exe (measured: 4 in 24 runs of about 530 tests each, each time another
-# test). So a failing test is run up to three times. The tests built for Windows hold no race
-# or timing: one that fails for a reason of its own fails on every try. The Linux runs take
-# no second try. The slowest test takes about 40 s under Wine.
+# test). So a failing test is run up to three times. The tests built for Windows hold no race,
+# and the player's, which check positions against the clock, run alone, as on Linux: one that
+# fails for a reason of its own fails on every try. The Linux runs take no second try. The
+# slowest test takes about 40 s under Wine.
 cd "$build_dir"
-ctest --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:3
+"$root/scripts/with-audio-server.sh" \
+  ctest --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:3

@@ -56,14 +56,21 @@ class Mpg123DeviceTest : public QObject {
     QTest::addColumn<QString>("error");
     QTest::newRow("missing") << "missing.mp3"
                              << "Не удаётся открыть файл: файл не найден";
-    QTest::newRow("below a file") << "cbr.mp3/song.mp3"
-                                  << "Не удаётся открыть файл: путь не найден";
     QTest::newRow("text") << "not-mp3.mp3"
                           << "Файл не является файлом MP3 или повреждён";
     QTest::newRow("empty") << "empty.mp3"
                            << "Файл не является файлом MP3 или повреждён";
+#ifdef _WIN32
+    // Windows opens no folder as a file. A path below a file is "path not found" to Windows
+    // and "file not found" to Wine, so it is left to Linux.
+    QTest::newRow("folder") << "."
+                            << "Не удаётся открыть файл: нет доступа";
+#else
+    QTest::newRow("below a file") << "cbr.mp3/song.mp3"
+                                  << "Не удаётся открыть файл: путь не найден";
     QTest::newRow("folder") << "."
                             << "Файл не является файлом MP3 или повреждён";
+#endif
   }
   void openFailureLeavesNoMediaOpen() {
     QFETCH(QString, file);

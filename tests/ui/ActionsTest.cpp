@@ -2,6 +2,7 @@
 // icon, the menus and the tool bar in their order, and the tool bar's customisation.
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -266,7 +267,13 @@ class ActionsTest : public QObject {
     QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(grid.selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+#ifdef _WIN32
+    // Windows' offscreen platform, which the tests run on, has no fixed font of its own: the
+    // list asks for the system's.
+    QCOMPARE(list->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+#else
     QVERIFY(list->font().fixedPitch() || QFontInfo(list->font()).fixedPitch());
+#endif
     QCOMPARE(grid.accessibleName(), QString("Работа с файлами"));
     QCOMPARE(list->accessibleName(), QString("Список файлов"));
     QCOMPARE(folderEdit->accessibleName(), QString("Выбранный каталог"));

@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "engine/Search.h"
+#ifndef _WIN32
 #include "tests/support/AddressSpaceLimit.h"
+#endif
 #include "tests/support/RecordingReporter.h"
 #include "tests/ui/MainWindowHarness.h"
 #include "ui/HelpViewer.h"
@@ -134,6 +136,9 @@ class MainWindowTest : public QObject {
   }
 
   void memoryRunningOutIsToldInWordsAndChangesNoName() {
+#ifdef _WIN32
+    QSKIP("address space limits are Linux's");
+#else
     if (!velmora::kAddressSpaceCanBeLimited) {
       QSKIP("AddressSanitizer reserves too much address space");
     }
@@ -153,6 +158,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->prompts.errors, Texts({"Недостаточно памяти для обработки"}));
     QCOMPARE(window_->Column(1, 8), Texts(8, QString()));
     QCOMPARE(folder.Names(), names);
+#endif
   }
 
   void folderChoiceShowsTheBusyCursorWhileItReads() {
@@ -184,6 +190,9 @@ class MainWindowTest : public QObject {
   }
 
   void vanishedFolderIsForgottenEvenWhenCancelled() {
+#ifdef _WIN32
+    QSKIP("Windows lets no one remove the folder the window has entered");
+#endif
     QString vanished;
     {
       Mp3Folder folder({"one.mp3"});
@@ -258,6 +267,9 @@ class MainWindowTest : public QObject {
   }
 
   void pathListShowsEachNameDecoded() {
+#ifdef _WIN32
+    QSKIP("names on Windows are UTF-16: none is read as bytes");
+#else
     Mp3Folder parent;
     const std::string folder = parent.path() + "/Музыка";
     std::filesystem::create_directory(folder);
@@ -268,6 +280,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->list().model()->index(0, 0).data().toString(),
              parent.qpath() + "/Музыка/Песня.mp3");
     QCOMPARE(window_->Column(0, 1), Texts({"Песня.mp3"}));
+#endif
   }
 
   void clearEmptiesTheRowsAndKeepsTheList() {
@@ -316,7 +329,8 @@ class MainWindowTest : public QObject {
     auto* viewer = window_->form1.findChild<velmora::HelpViewer*>();
     QVERIFY(viewer && viewer->isVisible());
     // The test program's folder holds no help file: the viewer says so with the path.
-    const QString expectedFile = QCoreApplication::applicationDirPath() + "/help.HLP";
+    const QString expectedFile =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/help.HLP");
     QVERIFY(viewer->findChild<QTextBrowser*>()->toPlainText().contains(expectedFile));
   }
 

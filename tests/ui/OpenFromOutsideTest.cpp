@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QLibraryInfo>
 #include <QMimeData>
 #include <QProcess>
 #include <QTest>
@@ -120,8 +121,7 @@ class OpenFromOutsideTest : public QObject {
     QCOMPARE(window_->gridWays.currentRow(), row);
     QCOMPARE(window_->gridWays.pathListSelection(), row - 1);
     QCOMPARE(ShownListSelection(*window_), row - 1);
-    QCOMPARE(window_->list().model()->index(row - 1, 0).data().toString(),
-             folder.qpath(name));
+    QCOMPARE(window_->list().model()->index(row - 1, 0).data().toString(), folder.qpath(name));
   }
 
   // What cannot be entered gets the folder choice's warning, and nothing is listed, even
@@ -251,6 +251,9 @@ class OpenFromOutsideTest : public QObject {
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("QT_QPA_PLATFORM", platform);
+    // The plugins of the test's own Qt: on Windows the program's folder holds only the
+    // platform it ships.
+    environment.insert("QT_PLUGIN_PATH", QLibraryInfo::path(QLibraryInfo::PluginsPath));
     program.setProcessEnvironment(environment);
     program.start(VELMORA_EXECUTABLE, arguments);
     QVERIFY(program.waitForFinished(10000));

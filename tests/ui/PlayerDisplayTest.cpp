@@ -103,6 +103,9 @@ class PlayerDisplayTest : public QObject {
                                                 << "/Музыка/Песня.mp3";
   }
   void pathsAreShownDecoded() {
+#ifdef _WIN32
+    QSKIP("names on Windows are UTF-16: none is read as bytes");
+#endif
     QFETCH(QString, folder);
     QFETCH(QString, shown);
     const velmora::ScratchFolder temporary;
