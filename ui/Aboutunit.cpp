@@ -27,7 +27,7 @@ const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kGreen(0x00, 0x80, 0x00);
 
 const QStringList kCredits = {
-    "Velmora 0.1 — переименование",
+    "Velmora " VELMORA_VERSION " — переименование",
     "MP3 файлов.",
     "Автор: Команда Velmora.",
     "Все права принадлежат авторам.",
@@ -150,7 +150,7 @@ TForm2::TForm2(QWidget* mainWindow)
   SetColor(logoEnd, QPalette::WindowText, kLime);
   SetColor(logoEnd, QPalette::Window, kBlue);
   logoEnd->setAutoFillBackground(true);
-  AddLabel("v0.1", Names::version, 260, 64, 11, false, group);
+  AddLabel("v" VELMORA_VERSION, Names::version, 260, 64, 11, false, group);
 
   auto* logoCircle = new CircleShape(group);
   logoCircle->setObjectName(Names::logoCircle);
