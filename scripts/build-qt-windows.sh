@@ -6,9 +6,9 @@
 # the folder's name carries the versions and a digest of this script, the toolchain and the
 # patches, so that a change to any of them builds a new kit.
 #
-# The kit goes to VELMORA_QT_KIT_ROOT (default ~/.cache/velmora). Building it takes about
-# 1,500 CPU-seconds (3 minutes with 8 cores, about 13 with 2) and 1.5 GB of disk while it
-# builds; the kit itself is about 100 MB.
+# The kit goes to VELMORA_QT_KIT_ROOT (default ~/.cache/velmora). Building it took about
+# 3,300 CPU-seconds (6 minutes with 15 cores, about 30 with 2) and 1.5 GB of disk while it
+# builds; the kit itself is 91 MB.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,7 +17,8 @@ patches="$root/scripts/patches"
 
 # The host's Qt tools (moc, rcc, uic) run during the cross build and must be of Qt's own
 # version; dpkg-dev unpacks the source packages.
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 dpkg-dev xz-utils bzip2 make
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 dpkg-dev xz-utils bzip2 make \
+  patch
 
 version_of() { dpkg-query -W -f='${Version}' "$1"; }
 qt_version="$(version_of qt6-base-dev-tools)"
