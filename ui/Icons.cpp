@@ -50,9 +50,9 @@ const char* FileName(ProgramIcon icon) {
 QIcon Icon(ProgramIcon icon) {
   [[maybe_unused]] static const bool registered = (RegisterIconResources(), true);
   const QLatin1String name(FileName(icon));
-#ifdef VELMORA_PNG_ICONS
+#ifdef VELMORA_PNG_ICON_SIZES
   QIcon drawn;
-  for (const int size : {16, 24, 32, 48}) {
+  for (const int size : {VELMORA_PNG_ICON_SIZES}) {
     drawn.addFile(QStringLiteral(":/velmora/icons/%1-%2.png").arg(name).arg(size));
   }
   return drawn;
