@@ -8,11 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build-windows}"
 
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 wine googletest \
-  librsvg2-bin nsis
-kit="$("$root/scripts/build-qt-windows.sh")"
-cmake -S "$root" --preset windows -B "$build_dir" -DVELMORA_QT_KIT="$kit" \
-  ${BUILD_TYPE:+-DCMAKE_BUILD_TYPE="$BUILD_TYPE"} >&2
+"$root/scripts/configure-windows.sh" nsis >&2
 cmake --build "$build_dir" --target velmora velmora-cli >&2
 
 stage="$build_dir/installer/stage"

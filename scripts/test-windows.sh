@@ -9,12 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build-windows}"
 
-# rsvg-convert draws the icons; Wine's audio converts formats with GStreamer's base plugins.
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 wine googletest \
-  librsvg2-bin gstreamer1.0-plugins-base
-kit="$("$root/scripts/build-qt-windows.sh")"
-cmake -S "$root" --preset windows -B "$build_dir" -DVELMORA_QT_KIT="$kit" \
-  ${BUILD_TYPE:+-DCMAKE_BUILD_TYPE="$BUILD_TYPE"}
+"$root/scripts/configure-windows.sh"
 cmake --build "$build_dir"
 
 # One Wine server for the whole run, started before the prefix is made: without it every
